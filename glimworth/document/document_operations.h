@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+
+#include "glimworth/document/document_view.h"
+#include "glimworth/document/editor_state.h"
+
+namespace glimworth {
+
+// The structural operations of the document that readers, writers, commands
+// and the main window share. Each changes the document and tells the view.
+
+// Appends an image and makes it current (see IconDocument::AddImage); false
+// when the document is full. bulkLoad: a reader records several images, so the
+// window is laid out once at the end rather than per image.
+bool AddIcon(EditorState& state, DocumentView& view, int16_t maxX, int16_t maxY, int16_t bitDepth, int16_t compressed,
+             bool bulkLoad = false);
+
+// Removes one image without asking (see IconDocument::DeleteImage).
+void DeleteCurrentIcon(EditorState& state, DocumentView& view, int index);
+
+// The only writers of the mode flags.
+void SwitchICOMode(EditorState& state, DocumentView& view);
+void SwitchCURMode(EditorState& state, DocumentView& view);
+void SwitchANIMode(EditorState& state, DocumentView& view);
+
+} // namespace glimworth

@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+namespace glimworth {
+
+// What the document layer tells the window about. The main window implements
+// it; readers, writers and commands call it after they have changed the
+// document, so they run and are tested without a window (every member has a
+// do-nothing default).
+class DocumentView {
+public:
+    virtual ~DocumentView() = default;
+
+    // An image-list entry for image LastIcon; draw it when asked.
+    virtual void BuildIconList(bool /*draw*/) {}
+    virtual void DrawIconEntry(int /*index*/, bool /*highlight*/) {}
+    // Images were added, removed or reordered: redraw every entry and relay
+    // the list. selectLast: select the new image and scroll to it.
+    virtual void ImagesChanged(bool /*selectLast*/) {}
+    // The mode flags changed: menus, toolbar, entries, canvas and caption follow.
+    virtual void ModeChanged() {}
+    // Acts as a click on an image-list entry (the image is current already).
+    virtual void OptIconClick(int /*index*/) {}
+    virtual void RedrawIcon(bool /*skipCanvas*/, bool /*skipPreview*/) {}
+    virtual void CaptionChanged() {}
+
+    // Progress of long operations.
+    virtual void SetStatusText(const std::string& /*text*/) {}
+    virtual void AppendSaveLog(const std::string& /*line*/) {}
+    virtual void SetBusy(bool /*busy*/) {}
+    virtual void ShowWorking(bool /*show*/) {}
+    virtual void SetProgressMax(double /*max*/) {}
+    virtual void UpdateProgress(double /*value*/, bool /*add*/) {}
+    // Lets pending window events run between the steps of a long operation.
+    virtual void PumpEvents() {}
+};
+
+} // namespace glimworth
