@@ -42,6 +42,12 @@ public:
     bool SaveToFile_PNG(const std::string& fileName) const;
     bool SaveToStream_PNG(std::vector<uint8_t>& outStream) const;
 
+    // Pixel memory: rows top-down, Width() * 4 bytes each (scanWidth), every
+    // pixel blue, green, red, alpha, not premultiplied. Null without an image.
+    uint8_t* BitsPointer() { return image_.isNull() ? nullptr : image_.bits(); }
+    const uint8_t* BitsPointer() const { return image_.isNull() ? nullptr : image_.constBits(); }
+    int scanWidth() const { return Width() * 4; }
+
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }
     bool HasImage() const { return !image_.isNull(); }
