@@ -38,6 +38,8 @@ Shades ShadesOf(PixelValue pixel)
     if (pixel.Color == InverseColor)
         return {ToQRgb(DrawingState::InvGridColor1), ToQRgb(DrawingState::InvGridColor2)};
     const int alpha = 255 - std::clamp(pixel.Transparency, 0, 255);
+    if (alpha == 255) // opaque: no blending to do
+        return {ToQRgb(pixel.Color), ToQRgb(pixel.Color)};
     return {OverChecker(pixel.Color, alpha, DrawingState::GridColor1),
             OverChecker(pixel.Color, alpha, DrawingState::GridColor2)};
 }

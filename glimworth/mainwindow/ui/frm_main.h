@@ -102,6 +102,7 @@ private:
     void ApplyLayout();
     void vsrIconChange(int value);
     void hsrIconChange(int value);
+    void MoveCanvas();
 
     void optIconMouseDown(int index, Qt::MouseButton button);
     void txtDelayChange(int index);

@@ -111,8 +111,7 @@ void frmMain::vsrIconChange(int value)
     layout_.vsrIcon.Value = value;
     layout_.picIcon.moveTop(CanvasScrollPosition(value));
     layout_.optIconShadow.moveTop(layout_.picIcon.top() - 2);
-    picIcon_->move(Pixels(layout_.picIcon).topLeft());
-    optIconShadow_->move(Pixels(layout_.optIconShadow).topLeft());
+    MoveCanvas();
 }
 
 void frmMain::hsrIconChange(int value)
@@ -120,6 +119,11 @@ void frmMain::hsrIconChange(int value)
     layout_.hsrIcon.Value = value;
     layout_.picIcon.moveLeft(CanvasScrollPosition(value));
     layout_.optIconShadow.moveLeft(layout_.picIcon.left() - 2);
+    MoveCanvas();
+}
+
+void frmMain::MoveCanvas()
+{
     picIcon_->move(Pixels(layout_.picIcon).topLeft());
     optIconShadow_->move(Pixels(layout_.optIconShadow).topLeft());
 }
