@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "glimworth/document/color_functions.h"
+#include "glimworth/services/colour_procedures.h"
 #include "glimworth/document/drawing_state.h"
 #include "glimworth/document/special_colors.h"
 

@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-#include "glimworth/document/color_functions.h"
+#include "glimworth/services/colour_procedures.h"
 #include "glimworth/document/depth_name.h"
 #include "glimworth/document/special_colors.h"
 #include "glimworth/services/language.h"
