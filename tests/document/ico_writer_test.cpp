@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <set>
 
-#include "document/file_bytes.h"
+#include "document/written_bytes.h"
 #include "document/icon_fixtures.h"
-#include "document/recording_view.h"
+#include "document/write_progress_view.h"
 #include "glimworth/document/ico_writer.h"
 #include "glimworth/document/image_encoders.h"
-#include "support/temp_dir.h"
+#include "support/scratch_folder.h"
 
 using namespace glimworth;
 using namespace glimworth::test;
@@ -35,9 +35,9 @@ protected:
     }
     int32_t& Colour(int x, int y) { return state.Document.Pixel(state.Document.LastIcon, x, y, 0); }
 
-    TempDir dir;
+    ScratchFolder dir;
     EditorState state;
-    RecordingView view;
+    WriteProgressView view;
 };
 
 } // namespace

@@ -10,8 +10,8 @@
 #include "glimworth/document/cursor_writer.h"
 #include "glimworth/document/ico_writer.h"
 #include "support/peer_images.h"
-#include "support/peer_tools.h"
-#include "support/temp_dir.h"
+#include "support/peer_programs.h"
+#include "support/scratch_folder.h"
 
 using namespace glimworth;
 using namespace glimworth::test;
@@ -32,7 +32,7 @@ using Listing = std::vector<std::map<std::string, std::string>>;
 Listing ListWithIcotool(const std::string& path)
 {
     Listing listing;
-    std::istringstream lines(RunPeer(PeerIcotool, {"-l", path}).Output);
+    std::istringstream lines(RunPeerProgram(PeerIcotool, {"-l", path}).Output);
     std::string line;
     while (std::getline(lines, line)) {
         std::map<std::string, std::string> fields;
@@ -87,11 +87,28 @@ class IconWriterInterop : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GLIMWORTH_REQUIRE_PEER(PeerAvailable(PeerIcotool), "icotool");
-        GLIMWORTH_REQUIRE_PEER(PeerAvailable(PeerConvert), "ImageMagick");
+        GLIMWORTH_REQUIRE_PEER(PeerProgramAvailable(PeerIcotool), "icotool");
+        GLIMWORTH_REQUIRE_PEER(PeerProgramAvailable(PeerConvert), "ImageMagick");
         GLIMWORTH_REQUIRE_PEER(PillowAvailable(), "Pillow");
         ASSERT_TRUE(dir.Valid());
         state.Document.ClearImages();
+    }
+    // Writes the document as an icon file and checks that icotool lists
+    // every image with its size.
+    Listing WriteAndList(const std::string& path)
+    {
+        EXPECT_TRUE(WriteICOFile(state, view, path).Ok());
+        const Listing listing = ListWithIcotool(path);
+        EXPECT_EQ(static_cast<int>(listing.size()), state.Document.ImageCount());
+        for (std::size_t i = 0; i < listing.size(); ++i) {
+            auto entry = listing[i];
+            const IconImageInfo& info = state.Document.Info(static_cast<int>(i));
+            EXPECT_TRUE(entry.count("icon")) << i;
+            EXPECT_EQ(entry["index"], std::to_string(i + 1));
+            EXPECT_EQ(entry["width"], std::to_string(info.Width())) << i;
+            EXPECT_EQ(entry["height"], std::to_string(info.Height())) << i;
+        }
+        return listing;
     }
     std::string MakeDir(const std::string& name)
     {
@@ -100,7 +117,7 @@ protected:
         return path;
     }
 
-    TempDir dir;
+    ScratchFolder dir;
     EditorState state;
     DocumentView view;
 };
@@ -114,18 +131,12 @@ TEST_F(IconWriterInterop, BitmapImagesOfEveryWidthAndDepth)
         for (const Size size : Sizes)
             AddPatternImage(state.Document, size.Width, size.Height, depth, 0, seed++);
     const std::string path = dir.File("widths.ico");
-    ASSERT_TRUE(WriteICOFile(state, view, path).Ok());
+    const Listing listing = WriteAndList(path);
     const IconDocument& document = state.Document;
-
-    const Listing listing = ListWithIcotool(path);
     ASSERT_EQ(static_cast<int>(listing.size()), document.ImageCount());
     for (int i = 0; i < document.ImageCount(); ++i) {
         const IconImageInfo& info = document.Info(i);
         auto entry = listing[static_cast<std::size_t>(i)];
-        EXPECT_TRUE(entry.count("icon")) << i;
-        EXPECT_EQ(entry["index"], std::to_string(i + 1));
-        EXPECT_EQ(entry["width"], std::to_string(info.Width())) << i;
-        EXPECT_EQ(entry["height"], std::to_string(info.Height())) << i;
         EXPECT_EQ(entry["bit-depth"], std::to_string(info.BitDepth)) << i;
         EXPECT_EQ(entry["palette-size"], std::to_string(info.BitDepth <= 8 ? 1 << info.BitDepth : 0)) << i;
     }
@@ -150,16 +161,8 @@ TEST_F(IconWriterInterop, PngStoredImagesOfEveryWidth)
     AddPatternImage(state.Document, 48, 48, 4, 1, seed++);
     AddPatternImage(state.Document, 24, 24, 1, 1, seed++);
     const std::string path = dir.File("png.ico");
-    ASSERT_TRUE(WriteICOFile(state, view, path).Ok());
+    WriteAndList(path);
     const IconDocument& document = state.Document;
-
-    const Listing listing = ListWithIcotool(path);
-    ASSERT_EQ(static_cast<int>(listing.size()), document.ImageCount());
-    for (int i = 0; i < document.ImageCount(); ++i) {
-        auto entry = listing[static_cast<std::size_t>(i)];
-        EXPECT_EQ(entry["width"], std::to_string(document.Info(i).Width())) << i;
-        EXPECT_EQ(entry["height"], std::to_string(document.Info(i).Height())) << i;
-    }
     std::string error;
     ExpectPeerReads(document, PillowFrames(path, error), "Pillow " + error, SkipNone);
     ExpectPeerReads(document, ImageMagickFrames(path, MakeDir("magick"), error), "ImageMagick " + error, SkipNone);

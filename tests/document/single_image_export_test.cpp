@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "document/file_bytes.h"
+#include "document/written_bytes.h"
 #include "document/icon_fixtures.h"
-#include "document/recording_view.h"
+#include "document/write_progress_view.h"
 #include "glimworth/document/ask_overwrite.h"
 #include "glimworth/document/cursor_writer.h"
 #include "glimworth/document/image_encoders.h"
 #include "glimworth/document/sequence_steps.h"
 #include "glimworth/document/single_image_export.h"
 #include "support/peer_images.h"
-#include "support/peer_tools.h"
-#include "support/temp_dir.h"
+#include "support/peer_programs.h"
+#include "support/scratch_folder.h"
 
 using namespace glimworth;
 using namespace glimworth::test;
@@ -50,9 +50,9 @@ protected:
         state.Document.FileName = "/somewhere/doc.ico";
         state.Document.FileNamed = true;
     }
-    TempDir dir;
+    ScratchFolder dir;
     EditorState state;
-    RecordingView view;
+    WriteProgressView view;
 };
 
 } // namespace

@@ -6,7 +6,7 @@
 namespace glimworth::test {
 
 // A fresh folder for one test, removed with everything in it afterwards.
-class TempDir {
+class ScratchFolder {
 public:
     bool Valid() const { return dir_.isValid(); }
     std::string Path() const { return dir_.path().toStdString(); }

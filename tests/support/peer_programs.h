@@ -17,19 +17,21 @@ struct PeerRun {
 };
 
 // Runs the program with the arguments and waits for it (at most two minutes).
-PeerRun RunPeer(const std::string& program, const std::vector<std::string>& arguments);
+PeerRun RunPeerProgram(const std::string& program, const std::vector<std::string>& arguments);
 
 // True when the program can be found (an absolute path or one on PATH).
-bool PeerAvailable(const std::string& program);
+bool PeerProgramAvailable(const std::string& program);
 
 // Debian's Python, which has Pillow (a bare "python3" may be another one).
 inline const std::string PeerPython = "/usr/bin/python3";
-// ImageMagick's converter, named by its installed path.
+// Debian's own paths, so that no other program of the same name on PATH is
+// picked up.
 inline const std::string PeerConvert = "/usr/bin/convert";
-inline const std::string PeerIcotool = "icotool";
+inline const std::string PeerIdentify = "/usr/bin/identify";
+inline const std::string PeerIcotool = "/usr/bin/icotool";
 
 // Runs a Python program given as text with the arguments.
-PeerRun RunPython(const std::string& program, const std::vector<std::string>& arguments);
+PeerRun RunPeerPython(const std::string& program, const std::vector<std::string>& arguments);
 
 // True when Debian's Python can import Pillow.
 bool PillowAvailable();

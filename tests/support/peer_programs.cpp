@@ -1,4 +1,4 @@
-#include "support/peer_tools.h"
+#include "support/peer_programs.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -7,7 +7,7 @@
 
 namespace glimworth::test {
 
-PeerRun RunPeer(const std::string& program, const std::vector<std::string>& arguments)
+PeerRun RunPeerProgram(const std::string& program, const std::vector<std::string>& arguments)
 {
     PeerRun run;
     QStringList list;
@@ -30,7 +30,7 @@ PeerRun RunPeer(const std::string& program, const std::vector<std::string>& argu
     return run;
 }
 
-bool PeerAvailable(const std::string& program)
+bool PeerProgramAvailable(const std::string& program)
 {
     const QString name = QString::fromStdString(program);
     if (QFileInfo(name).isAbsolute())
@@ -38,16 +38,16 @@ bool PeerAvailable(const std::string& program)
     return !QStandardPaths::findExecutable(name).isEmpty();
 }
 
-PeerRun RunPython(const std::string& program, const std::vector<std::string>& arguments)
+PeerRun RunPeerPython(const std::string& program, const std::vector<std::string>& arguments)
 {
     std::vector<std::string> all{"-c", program};
     all.insert(all.end(), arguments.begin(), arguments.end());
-    return RunPeer(PeerPython, all);
+    return RunPeerProgram(PeerPython, all);
 }
 
 bool PillowAvailable()
 {
-    static const bool available = PeerAvailable(PeerPython) && RunPython("import PIL", {}).Succeeded();
+    static const bool available = PeerProgramAvailable(PeerPython) && RunPeerPython("import PIL", {}).Succeeded();
     return available;
 }
 
