@@ -86,26 +86,75 @@ int NextStep(int step, int paletteLast)
     return next > 16 ? 0 : next;
 }
 
-int32_t Average(int32_t color1, int32_t color2)
+// Palette entries as separate channels, so the many distance tests of the
+// merging and of the nearest-entry search run over plain arrays.
+struct Channels {
+    std::vector<int> Red, Green, Blue;
+
+    explicit Channels(const std::vector<int32_t>& palette, std::size_t count)
+    {
+        for (std::size_t k = 0; k < count; ++k) {
+            Red.push_back(glimworth::Red(palette[k]));
+            Green.push_back(glimworth::Green(palette[k]));
+            Blue.push_back(glimworth::Blue(palette[k]));
+        }
+    }
+    int Distance(std::size_t k, int red, int green, int blue) const
+    {
+        return std::abs(Red[k] - red) + std::abs(Green[k] - green) + std::abs(Blue[k] - blue);
+    }
+    int Distance(std::size_t i, std::size_t j) const { return Distance(j, Red[i], Green[i], Blue[i]); }
+    void Erase(std::size_t k)
+    {
+        for (std::vector<int>* channel : {&Red, &Green, &Blue})
+            channel->erase(channel->begin() + static_cast<std::ptrdiff_t>(k));
+    }
+};
+
+// The smallest distance between two entries: a sweep in order of red, which
+// stops looking at an entry's followers once red alone reaches the best found.
+int SmallestDistance(const Channels& entries)
 {
-    return RGB((Red(color1) + Red(color2)) / 2, (Green(color1) + Green(color2)) / 2, (Blue(color1) + Blue(color2)) / 2);
+    std::vector<std::array<int, 3>> sorted;
+    for (std::size_t k = 0; k < entries.Red.size(); ++k)
+        sorted.push_back({entries.Red[k], entries.Green[k], entries.Blue[k]});
+    std::sort(sorted.begin(), sorted.end());
+    int smallest = 3 * 255 + 1;
+    for (std::size_t i = 0; i < sorted.size(); ++i)
+        for (std::size_t j = i + 1; j < sorted.size() && sorted[j][0] - sorted[i][0] < smallest; ++j)
+            smallest = std::min(smallest, sorted[j][0] - sorted[i][0] + std::abs(sorted[j][1] - sorted[i][1]) +
+                                              std::abs(sorted[j][2] - sorted[i][2]));
+    return smallest;
 }
 
 // Merges near entries, each round with a wider threshold, until 254 remain.
 void MergeTo254(PaletteWork& work)
 {
     constexpr int Target = 253;
-    std::vector<int32_t>& palette = work.Palette;
-    for (int32_t threshold = 3;; threshold += 3) {
+    Channels entries(work.Palette, work.Palette.size());
+    for (int threshold = 3;; threshold += 3) {
+        // A round whose threshold is not above the smallest distance merges
+        // nothing; go straight to the first one that will.
+        const int smallest = SmallestDistance(entries);
+        while (threshold <= smallest)
+            threshold += 3;
         const int roundLast = work.PaletteLast;
         for (int i = 0; i <= roundLast - 1; ++i) {
+            const auto a = static_cast<std::size_t>(i);
             for (int j = i + 1; j <= work.PaletteLast; ++j) {
-                if (ColorDistance(palette[i], palette[j]) >= threshold)
+                const auto b = static_cast<std::size_t>(j);
+                if (entries.Distance(a, b) >= threshold)
                     continue;
-                palette[i] = Average(palette[i], palette[j]);
-                palette.erase(palette.begin() + j);
-                if (--work.PaletteLast == Target)
+                entries.Red[a] = (entries.Red[a] + entries.Red[b]) / 2;
+                entries.Green[a] = (entries.Green[a] + entries.Green[b]) / 2;
+                entries.Blue[a] = (entries.Blue[a] + entries.Blue[b]) / 2;
+                entries.Erase(b);
+                if (--work.PaletteLast == Target) {
+                    work.Palette.clear();
+                    for (std::size_t k = 0; k < entries.Red.size(); ++k)
+                        work.Palette.push_back(RGB(entries.Red[k], entries.Green[k], entries.Blue[k]));
                     return;
+                }
                 // The entry that moved into place j waits for the next sweep.
             }
         }
@@ -171,6 +220,8 @@ void ReduceToPalette(PixelBuffer& buffer, const PaletteWork& work)
         for (int y = 0; y < rows; ++y)
             working[cell(x, y)] = buffer.at(x, y, PixelSlab::ColourPlane) & 0xFFFFFF;
 
+    const auto entryCount = static_cast<std::size_t>(work.PaletteLast) + 1;
+    const Channels entries(work.Palette, entryCount);
     const auto diffuse = [&](int x, int y, int errorRed, int errorGreen, int errorBlue, double weight) {
         if (x < 0 || y < 0 || x >= columns || y >= rows)
             return;
@@ -186,16 +237,16 @@ void ReduceToPalette(PixelBuffer& buffer, const PaletteWork& work)
             if (IsSpecialColor(target))
                 continue;
             const int32_t value = working[cell(x, y)];
-            int best = 0;
-            int32_t bestDistance = ColorDistance(value, work.Palette[0]);
-            for (int k = 1; k <= work.PaletteLast; ++k) {
-                const int32_t distance = ColorDistance(value, work.Palette[static_cast<std::size_t>(k)]);
+            std::size_t best = 0;
+            int bestDistance = entries.Distance(0, Red(value), Green(value), Blue(value));
+            for (std::size_t k = 1; k < entryCount; ++k) {
+                const int distance = entries.Distance(k, Red(value), Green(value), Blue(value));
                 if (distance < bestDistance) {
                     best = k;
                     bestDistance = distance;
                 }
             }
-            const int32_t chosen = work.Palette[static_cast<std::size_t>(best)];
+            const int32_t chosen = work.Palette[best];
             target = chosen;
             const int errorRed = Red(value) - Red(chosen);
             const int errorGreen = Green(value) - Green(chosen);
