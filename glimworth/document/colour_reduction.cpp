@@ -87,7 +87,7 @@ int NextStep(int step, int paletteLast)
 }
 
 // Palette entries as separate channels, so the many distance tests of the
-// merging and of the nearest-entry search run over plain arrays.
+// merging run over plain arrays.
 struct Channels {
     std::vector<int> Red, Green, Blue;
 
@@ -99,16 +99,57 @@ struct Channels {
             Blue.push_back(glimworth::Blue(palette[k]));
         }
     }
-    int Distance(std::size_t k, int red, int green, int blue) const
+    int Distance(std::size_t i, std::size_t j) const
     {
-        return std::abs(Red[k] - red) + std::abs(Green[k] - green) + std::abs(Blue[k] - blue);
+        return std::abs(Red[i] - Red[j]) + std::abs(Green[i] - Green[j]) + std::abs(Blue[i] - Blue[j]);
     }
-    int Distance(std::size_t i, std::size_t j) const { return Distance(j, Red[i], Green[i], Blue[i]); }
     void Erase(std::size_t k)
     {
         for (std::vector<int>* channel : {&Red, &Green, &Blue})
             channel->erase(channel->begin() + static_cast<std::ptrdiff_t>(k));
     }
+};
+
+// Finds the palette entry nearest to a colour: the first entry in palette
+// order among those at the smallest distance. Entries are kept in order of
+// red, and the search walks outward from the colour's red until red alone
+// is farther than the best entry found.
+class NearestEntry {
+public:
+    NearestEntry(const std::vector<int32_t>& palette, std::size_t count)
+    {
+        for (std::size_t k = 0; k < count; ++k)
+            byRed_.push_back({Red(palette[k]), Green(palette[k]), Blue(palette[k]), k});
+        std::sort(byRed_.begin(), byRed_.end(),
+                  [](const Entry& a, const Entry& b) { return a.red != b.red ? a.red < b.red : a.index < b.index; });
+    }
+
+    std::size_t Find(int red, int green, int blue) const
+    {
+        int bestDistance = 3 * 255 + 1;
+        std::size_t best = 0;
+        const auto consider = [&](const Entry& entry) {
+            const int distance = std::abs(entry.red - red) + std::abs(entry.green - green) + std::abs(entry.blue - blue);
+            if (distance < bestDistance || (distance == bestDistance && entry.index < best)) {
+                bestDistance = distance;
+                best = entry.index;
+            }
+        };
+        const auto start = std::lower_bound(byRed_.begin(), byRed_.end(), red,
+                                            [](const Entry& entry, int value) { return entry.red < value; });
+        for (auto up = start; up != byRed_.end() && up->red - red <= bestDistance; ++up)
+            consider(*up);
+        for (auto down = start; down != byRed_.begin() && red - (down - 1)->red <= bestDistance; --down)
+            consider(*(down - 1));
+        return best;
+    }
+
+private:
+    struct Entry {
+        int red, green, blue;
+        std::size_t index;
+    };
+    std::vector<Entry> byRed_;
 };
 
 // The smallest distance between two entries: a sweep in order of red, which
@@ -220,8 +261,7 @@ void ReduceToPalette(PixelBuffer& buffer, const PaletteWork& work)
         for (int y = 0; y < rows; ++y)
             working[cell(x, y)] = buffer.at(x, y, PixelSlab::ColourPlane) & 0xFFFFFF;
 
-    const auto entryCount = static_cast<std::size_t>(work.PaletteLast) + 1;
-    const Channels entries(work.Palette, entryCount);
+    const NearestEntry nearest(work.Palette, static_cast<std::size_t>(work.PaletteLast) + 1);
     const auto diffuse = [&](int x, int y, int errorRed, int errorGreen, int errorBlue, double weight) {
         if (x < 0 || y < 0 || x >= columns || y >= rows)
             return;
@@ -237,16 +277,7 @@ void ReduceToPalette(PixelBuffer& buffer, const PaletteWork& work)
             if (IsSpecialColor(target))
                 continue;
             const int32_t value = working[cell(x, y)];
-            std::size_t best = 0;
-            int bestDistance = entries.Distance(0, Red(value), Green(value), Blue(value));
-            for (std::size_t k = 1; k < entryCount; ++k) {
-                const int distance = entries.Distance(k, Red(value), Green(value), Blue(value));
-                if (distance < bestDistance) {
-                    best = k;
-                    bestDistance = distance;
-                }
-            }
-            const int32_t chosen = work.Palette[best];
+            const int32_t chosen = work.Palette[nearest.Find(Red(value), Green(value), Blue(value))];
             target = chosen;
             const int errorRed = Red(value) - Red(chosen);
             const int errorGreen = Green(value) - Green(chosen);

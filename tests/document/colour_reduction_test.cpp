@@ -94,6 +94,19 @@ TEST(ColourReduction, DiffusionRunsColumnByColumn)
     EXPECT_EQ(buffer.at(1, 1, 0), Black);
 }
 
+TEST(ColourReduction, EqualDistancesGoToTheEarlierEntry)
+{
+    for (const bool redFirst : {true, false}) {
+        PaletteWork work;
+        work.Palette = redFirst ? std::vector<int32_t>{RGB(10, 0, 0), RGB(0, 10, 0)}
+                                : std::vector<int32_t>{RGB(0, 10, 0), RGB(10, 0, 0)};
+        work.PaletteLast = 1;
+        PixelBuffer buffer = Filled(1, 1, RGB(5, 5, 0));
+        ReduceToPalette(buffer, work);
+        EXPECT_EQ(buffer.at(0, 0, 0), work.Palette[0]) << redFirst;
+    }
+}
+
 TEST(ColourReduction, SpecialCellsStayAndPassNoError)
 {
     PixelBuffer buffer = Filled(3, 1, RGB(100, 100, 100));
