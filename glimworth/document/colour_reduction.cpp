@@ -7,6 +7,9 @@
 
 #include "glimworth/document/pixel_slab.h"
 #include "glimworth/document/special_colors.h"
+#include "glimworth/document/standard_palette.h"
+#include "glimworth/services/colour_procedures.h"
+#include "glimworth/services/vb_rounding.h"
 
 namespace glimworth {
 
@@ -14,12 +17,8 @@ namespace {
 
 constexpr int32_t White = RGB(255, 255, 255);
 
-int Red(int32_t color) { return color & 0xFF; }
-int Green(int32_t color) { return (color >> 8) & 0xFF; }
-int Blue(int32_t color) { return (color >> 16) & 0xFF; }
-
 // Rounds to the nearest whole number, halves to the even one.
-int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+int RoundToInt(double value) { return static_cast<int>(RoundHalfEven(value)); }
 
 // The colour a cell stands for when palettes are counted.
 int32_t CountedColor(int32_t value)
@@ -57,7 +56,7 @@ int GridChannel(int channel, int step)
 {
     if (step == 1)
         return channel;
-    return std::max(0, RoundHalfEven(static_cast<double>(channel) / step) * step - 1);
+    return std::max(0, RoundToInt(static_cast<double>(channel) / step) * step - 1);
 }
 
 void CountingPass(const PixelBuffer& buffer, int step, PaletteWork& work)
@@ -67,8 +66,8 @@ void CountingPass(const PixelBuffer& buffer, int step, PaletteWork& work)
     for (int x = 0; x <= buffer.MaxX(); ++x)
         for (int y = 0; y <= buffer.MaxY(); ++y) {
             const int32_t color = CountedColor(buffer.at(x, y, PixelSlab::ColourPlane));
-            const int32_t counted = RGB(GridChannel(Red(color), step), GridChannel(Green(color), step),
-                                        GridChannel(Blue(color), step));
+            const int32_t counted = RGB(GridChannel(GetRed(color), step), GridChannel(GetGreen(color), step),
+                                        GridChannel(GetBlue(color), step));
             if (taken.Insert(counted))
                 work.Palette.push_back(counted);
         }
@@ -94,9 +93,9 @@ struct Channels {
     explicit Channels(const std::vector<int32_t>& palette, std::size_t count)
     {
         for (std::size_t k = 0; k < count; ++k) {
-            Red.push_back(glimworth::Red(palette[k]));
-            Green.push_back(glimworth::Green(palette[k]));
-            Blue.push_back(glimworth::Blue(palette[k]));
+            Red.push_back(GetRed(palette[k]));
+            Green.push_back(GetGreen(palette[k]));
+            Blue.push_back(GetBlue(palette[k]));
         }
     }
     int Distance(std::size_t i, std::size_t j) const
@@ -119,7 +118,7 @@ public:
     NearestEntry(const std::vector<int32_t>& palette, std::size_t count)
     {
         for (std::size_t k = 0; k < count; ++k)
-            byRed_.push_back({Red(palette[k]), Green(palette[k]), Blue(palette[k]), k});
+            byRed_.push_back({GetRed(palette[k]), GetGreen(palette[k]), GetBlue(palette[k]), k});
         std::sort(byRed_.begin(), byRed_.end(),
                   [](const Entry& a, const Entry& b) { return a.red != b.red ? a.red < b.red : a.index < b.index; });
     }
@@ -214,12 +213,7 @@ void SetMonochromePalette(PaletteWork& work)
 
 void Set16ColorPalette(PaletteWork& work)
 {
-    work.Palette = {
-        RGB(0, 0, 0),     RGB(255, 255, 255), RGB(192, 192, 192), RGB(128, 128, 128),
-        RGB(255, 0, 0),   RGB(128, 0, 0),     RGB(255, 255, 0),   RGB(128, 128, 0),
-        RGB(0, 255, 0),   RGB(0, 128, 0),     RGB(0, 255, 255),   RGB(0, 128, 128),
-        RGB(0, 0, 255),   RGB(0, 0, 128),     RGB(255, 0, 255),   RGB(128, 0, 128),
-    };
+    work.Palette.assign(Standard16Colors.begin(), Standard16Colors.end());
     work.PaletteLast = 15;
 }
 
@@ -266,9 +260,9 @@ void ReduceToPalette(PixelBuffer& buffer, const PaletteWork& work)
         if (x < 0 || y < 0 || x >= columns || y >= rows)
             return;
         int32_t& value = working[cell(x, y)];
-        value = RGB(ClampChannel(Red(value) + RoundHalfEven(errorRed * weight)),
-                    ClampChannel(Green(value) + RoundHalfEven(errorGreen * weight)),
-                    ClampChannel(Blue(value) + RoundHalfEven(errorBlue * weight)));
+        value = RGB(ClampChannel(GetRed(value) + RoundToInt(errorRed * weight)),
+                    ClampChannel(GetGreen(value) + RoundToInt(errorGreen * weight)),
+                    ClampChannel(GetBlue(value) + RoundToInt(errorBlue * weight)));
     };
 
     for (int x = 0; x < columns; ++x)
@@ -277,11 +271,11 @@ void ReduceToPalette(PixelBuffer& buffer, const PaletteWork& work)
             if (IsSpecialColor(target))
                 continue;
             const int32_t value = working[cell(x, y)];
-            const int32_t chosen = work.Palette[nearest.Find(Red(value), Green(value), Blue(value))];
+            const int32_t chosen = work.Palette[nearest.Find(GetRed(value), GetGreen(value), GetBlue(value))];
             target = chosen;
-            const int errorRed = Red(value) - Red(chosen);
-            const int errorGreen = Green(value) - Green(chosen);
-            const int errorBlue = Blue(value) - Blue(chosen);
+            const int errorRed = GetRed(value) - GetRed(chosen);
+            const int errorGreen = GetGreen(value) - GetGreen(chosen);
+            const int errorBlue = GetBlue(value) - GetBlue(chosen);
             diffuse(x + 1, y, errorRed, errorGreen, errorBlue, 7.0 / 16);
             diffuse(x - 1, y + 1, errorRed, errorGreen, errorBlue, 3.0 / 16);
             diffuse(x, y + 1, errorRed, errorGreen, errorBlue, 5.0 / 16);
@@ -291,62 +285,8 @@ void ReduceToPalette(PixelBuffer& buffer, const PaletteWork& work)
 
 int32_t ColorDistance(int32_t color1, int32_t color2)
 {
-    return std::abs(Red(color1) - Red(color2)) + std::abs(Green(color1) - Green(color2)) +
-           std::abs(Blue(color1) - Blue(color2));
-}
-
-int QuantizeLevel(int32_t level)
-{
-    if (level >= 192)
-        return 255;
-    if (level >= 81)
-        return 128;
-    return 0;
-}
-
-int QuantizeRed(int32_t color) { return QuantizeLevel(Red(color)); }
-int QuantizeGreen(int32_t color) { return QuantizeLevel(Green(color)); }
-int QuantizeBlue(int32_t color) { return QuantizeLevel(Blue(color)); }
-
-int32_t GetMonoColor(int32_t color)
-{
-    return Red(color) + Green(color) + Blue(color) >= 383 ? White : 0;
-}
-
-int32_t GetNearest16Color(int32_t color)
-{
-    std::array<int, 3> q{QuantizeRed(color), QuantizeGreen(color), QuantizeBlue(color)};
-
-    std::array<int, 3> sorted = q;
-    std::sort(sorted.begin(), sorted.end());
-    if (sorted == std::array<int, 3>{0, 128, 255})
-        for (int& channel : q)
-            if (channel != 0)
-                channel = 255;
-
-    // Quantised combinations that are not standard colours.
-    struct Fix {
-        std::array<int, 3> from;
-        std::array<int, 3> to;
-    };
-    static constexpr std::array<Fix, 6> Fixes{{
-        {{128, 255, 255}, {0, 255, 255}},
-        {{255, 128, 128}, {128, 128, 128}},
-        {{255, 128, 255}, {255, 0, 255}},
-        {{128, 255, 128}, {128, 128, 128}},
-        {{255, 255, 128}, {255, 255, 0}},
-        {{128, 128, 255}, {128, 128, 128}},
-    }};
-    for (const Fix& fix : Fixes)
-        if (q == fix.from) {
-            q = fix.to;
-            break;
-        }
-
-    const auto light = [](int channel) { return channel >= 129 && channel <= 223; };
-    if (light(Red(color)) && light(Green(color)) && light(Blue(color)))
-        return RGB(192, 192, 192);
-    return RGB(q[0], q[1], q[2]);
+    return std::abs(GetRed(color1) - GetRed(color2)) + std::abs(GetGreen(color1) - GetGreen(color2)) +
+           std::abs(GetBlue(color1) - GetBlue(color2));
 }
 
 } // namespace glimworth

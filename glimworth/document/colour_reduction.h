@@ -41,15 +41,4 @@ void ReduceToPalette(PixelBuffer& buffer, const PaletteWork& work);
 
 // |dR| + |dG| + |dB|.
 int32_t ColorDistance(int32_t color1, int32_t color2);
-// 0, 128 or 255: 192 and above 255, 81 to 191 128, 80 and below 0.
-int QuantizeLevel(int32_t level);
-int QuantizeRed(int32_t color);
-int QuantizeGreen(int32_t color);
-int QuantizeBlue(int32_t color);
-// White when R + G + B is at least 383, else black.
-int32_t GetMonoColor(int32_t color);
-// One of the sixteen standard colours, by channel quantisation and a fixed
-// rule table.
-int32_t GetNearest16Color(int32_t color);
-
 } // namespace glimworth

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "glimworth/document/colour_reduction.h"
+#include "glimworth/services/colour_procedures.h"
 #include "glimworth/document/special_colors.h"
 #include "glimworth/imaging/c32bppDIB.h"
 #include "glimworth/services/language.h"

@@ -5,12 +5,12 @@
 
 #include <map>
 
-#include "document/written_bytes.h"
+#include "document/file_bytes.h"
 #include "document/icon_fixtures.h"
-#include "document/write_progress_view.h"
+#include "document/recording_view.h"
 #include "glimworth/document/ani_writer.h"
-#include "support/peer_programs.h"
-#include "support/scratch_folder.h"
+#include "support/peer_tools.h"
+#include "support/temp_folder.h"
 
 using namespace glimworth;
 using namespace glimworth::test;
@@ -98,7 +98,6 @@ class AniWriter : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.Valid());
         state.Document.ClearImages();
     }
     void AddFrames(std::vector<int16_t> rates)
@@ -116,9 +115,9 @@ protected:
         return WalkAni(bytes);
     }
 
-    ScratchFolder dir;
+    TempFolder dir;
     EditorState state;
-    WriteProgressView view;
+    RecordingView view;
     std::vector<uint8_t> bytes;
 };
 
@@ -169,7 +168,7 @@ TEST_F(AniWriter, SequenceGivesOneRatePerStepAndTheSequenceFlag)
 
 TEST_F(AniWriter, EveryFrameIsACursorThatIcotoolLists)
 {
-    GLIMWORTH_REQUIRE_PEER(PeerProgramAvailable(PeerIcotool), "icotool");
+    GLIMWORTH_REQUIRE_PEER(PeerInstalled(IcoTool), "icotool");
     const std::vector<std::pair<int16_t, int16_t>> frames{{1, 0}, {4, 0}, {8, 0}, {24, 0}, {32, 1}};
     for (const auto& [depth, compressed] : frames)
         AddPatternImage(state.Document, 32, 32, depth, compressed, static_cast<unsigned>(depth));
@@ -181,7 +180,7 @@ TEST_F(AniWriter, EveryFrameIsACursorThatIcotoolLists)
         const std::string path = dir.File("frame" + std::to_string(i) + ".cur");
         WriteBytes(path, icons[i].Data);
         EXPECT_EQ(U32At(icons[i].Data, 6 + 8), icons[i].Data.size() - 22) << "bitmap form, also when PNG-flagged";
-        const PeerRun run = RunPeerProgram(PeerIcotool, {"-l", path});
+        const PeerResult run = RunPeer(IcoTool, {"-l", path});
         ASSERT_TRUE(run.Succeeded()) << run.Errors;
         EXPECT_EQ(run.Output, "--cursor --index=1 --width=32 --height=32 --bit-depth=" +
                                   std::to_string(frames[i].first) + " --palette-size=" +

@@ -4,6 +4,7 @@
 
 #include "glimworth/document/colour_reduction.h"
 #include "glimworth/document/special_colors.h"
+#include "glimworth/services/colour_procedures.h"
 
 using namespace glimworth;
 
@@ -22,39 +23,6 @@ PixelBuffer Filled(int columns, int rows, int32_t color)
 }
 
 } // namespace
-
-TEST(ColourReduction, PerColourRules)
-{
-    struct Case {
-        int32_t color;
-        int32_t mono;
-        int32_t nearest16;
-    };
-    const std::vector<Case> cases{
-        {RGB(128, 127, 128), White, RGB(128, 128, 128)}, // sum 383 is white
-        {RGB(127, 127, 128), Black, RGB(128, 128, 128)},
-        {RGB(100, 200, 50), Black, RGB(255, 255, 0)},     // (128, 255, 0): the two lit channels go full
-        {RGB(150, 150, 150), White, RGB(192, 192, 192)},  // every channel 129..223: silver
-        {RGB(128, 128, 130), White, RGB(128, 128, 128)},  // grey, not silver
-        {RGB(0, 128, 255), White, RGB(0, 255, 255)},
-        {RGB(255, 0, 128), White, RGB(255, 0, 255)},
-        {RGB(128, 255, 255), White, RGB(0, 255, 255)},    // the rule table
-        {RGB(255, 128, 128), White, RGB(128, 128, 128)},
-        {RGB(255, 128, 255), White, RGB(255, 0, 255)},
-        {RGB(255, 255, 128), White, RGB(255, 255, 0)},
-        {RGB(80, 81, 191), Black, RGB(0, 128, 128)},      // quantiser edges 80, 81, 191
-        {RGB(0, 0, 192), Black, RGB(0, 0, 255)},
-        {RGB(224, 200, 200), White, RGB(255, 255, 255)},  // 224 is beyond silver
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(GetMonoColor(c.color), c.mono) << c.color;
-        EXPECT_EQ(GetNearest16Color(c.color), c.nearest16) << c.color;
-    }
-    EXPECT_EQ(QuantizeLevel(-5), 0);
-    EXPECT_EQ(QuantizeLevel(191), 128);
-    EXPECT_EQ(QuantizeLevel(300), 255);
-    EXPECT_EQ(ColorDistance(RGB(10, 20, 30), RGB(20, 10, 60)), 50);
-}
 
 TEST(ColourReduction, EveryColourMapsIntoTheSixteen)
 {
@@ -96,6 +64,7 @@ TEST(ColourReduction, DiffusionRunsColumnByColumn)
 
 TEST(ColourReduction, EqualDistancesGoToTheEarlierEntry)
 {
+    EXPECT_EQ(ColorDistance(RGB(10, 20, 30), RGB(20, 10, 60)), 50);
     for (const bool redFirst : {true, false}) {
         PaletteWork work;
         work.Palette = redFirst ? std::vector<int32_t>{RGB(10, 0, 0), RGB(0, 10, 0)}

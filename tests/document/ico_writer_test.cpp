@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <set>
 
-#include "document/written_bytes.h"
+#include "document/file_bytes.h"
 #include "document/icon_fixtures.h"
-#include "document/write_progress_view.h"
+#include "document/recording_view.h"
 #include "glimworth/document/ico_writer.h"
 #include "glimworth/document/image_encoders.h"
-#include "support/scratch_folder.h"
+#include "support/temp_folder.h"
 
 using namespace glimworth;
 using namespace glimworth::test;
@@ -19,7 +19,6 @@ class IcoWriter : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.Valid());
         state.Document.ClearImages();
     }
     // Writes the document and returns the file's bytes.
@@ -35,9 +34,9 @@ protected:
     }
     int32_t& Colour(int x, int y) { return state.Document.Pixel(state.Document.LastIcon, x, y, 0); }
 
-    ScratchFolder dir;
+    TempFolder dir;
     EditorState state;
-    WriteProgressView view;
+    RecordingView view;
 };
 
 } // namespace

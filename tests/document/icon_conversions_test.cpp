@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "document/write_progress_view.h"
+#include "document/recording_view.h"
 #include "glimworth/document/colour_reduction.h"
 #include "glimworth/document/icon_conversions.h"
 #include "glimworth/document/special_colors.h"
@@ -116,7 +116,7 @@ protected:
         original = state.Document.IconPixels[0];
     }
     EditorState state;
-    WriteProgressView view;
+    RecordingView view;
     PixelSlab original;
 };
 

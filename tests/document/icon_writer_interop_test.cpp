@@ -10,8 +10,8 @@
 #include "glimworth/document/cursor_writer.h"
 #include "glimworth/document/ico_writer.h"
 #include "support/peer_images.h"
-#include "support/peer_programs.h"
-#include "support/scratch_folder.h"
+#include "support/peer_tools.h"
+#include "support/temp_folder.h"
 
 using namespace glimworth;
 using namespace glimworth::test;
@@ -32,7 +32,7 @@ using Listing = std::vector<std::map<std::string, std::string>>;
 Listing ListWithIcotool(const std::string& path)
 {
     Listing listing;
-    std::istringstream lines(RunPeerProgram(PeerIcotool, {"-l", path}).Output);
+    std::istringstream lines(RunPeer(IcoTool, {"-l", path}).Output);
     std::string line;
     while (std::getline(lines, line)) {
         std::map<std::string, std::string> fields;
@@ -87,10 +87,9 @@ class IconWriterInterop : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GLIMWORTH_REQUIRE_PEER(PeerProgramAvailable(PeerIcotool), "icotool");
-        GLIMWORTH_REQUIRE_PEER(PeerProgramAvailable(PeerConvert), "ImageMagick");
-        GLIMWORTH_REQUIRE_PEER(PillowAvailable(), "Pillow");
-        ASSERT_TRUE(dir.Valid());
+        GLIMWORTH_REQUIRE_PEER(PeerInstalled(IcoTool), "icotool");
+        GLIMWORTH_REQUIRE_PEER(PeerInstalled(ImageMagickConvert), "ImageMagick");
+        GLIMWORTH_REQUIRE_PEER(PillowInstalled(), "Pillow");
         state.Document.ClearImages();
     }
     // Writes the document as an icon file and checks that icotool lists
@@ -117,7 +116,7 @@ protected:
         return path;
     }
 
-    ScratchFolder dir;
+    TempFolder dir;
     EditorState state;
     DocumentView view;
 };

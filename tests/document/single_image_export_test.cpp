@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "document/written_bytes.h"
+#include "document/file_bytes.h"
 #include "document/icon_fixtures.h"
-#include "document/write_progress_view.h"
+#include "document/recording_view.h"
 #include "glimworth/document/ask_overwrite.h"
 #include "glimworth/document/cursor_writer.h"
 #include "glimworth/document/image_encoders.h"
 #include "glimworth/document/sequence_steps.h"
 #include "glimworth/document/single_image_export.h"
 #include "support/peer_images.h"
-#include "support/peer_programs.h"
-#include "support/scratch_folder.h"
+#include "support/peer_tools.h"
+#include "support/temp_folder.h"
 
 using namespace glimworth;
 using namespace glimworth::test;
@@ -45,14 +45,13 @@ class SingleImage : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.Valid());
         state.Document.ClearImages();
         state.Document.FileName = "/somewhere/doc.ico";
         state.Document.FileNamed = true;
     }
-    ScratchFolder dir;
+    TempFolder dir;
     EditorState state;
-    WriteProgressView view;
+    RecordingView view;
 };
 
 } // namespace
@@ -82,7 +81,7 @@ TEST_F(SingleImage, IcoExportWritesTheCurrentImageInBitmapFormOnly)
     EXPECT_EQ(view.StatusTexts.back(), "");
     EXPECT_EQ(state.Sel.SelPixels, selection.SelPixels);
 
-    GLIMWORTH_REQUIRE_PEER(PillowAvailable(), "Pillow");
+    GLIMWORTH_REQUIRE_PEER(PillowInstalled(), "Pillow");
     std::string error;
     const std::vector<PeerFrame> frames = PillowFrames(path, error);
     ASSERT_EQ(frames.size(), 1u) << error;
@@ -91,7 +90,7 @@ TEST_F(SingleImage, IcoExportWritesTheCurrentImageInBitmapFormOnly)
 
 TEST_F(SingleImage, PngExportKeepsSizeAndMakesSpecialPixelsTransparent)
 {
-    GLIMWORTH_REQUIRE_PEER(PillowAvailable(), "Pillow");
+    GLIMWORTH_REQUIRE_PEER(PillowInstalled(), "Pillow");
     AddPatternImage(state.Document, 32, 16, 24, 0, 5);
     state.Document.Pixel(0, 0, 0, 0) = InverseColor;
     state.Document.Pixel(0, 1, 0, 0) = RGB(1, 2, 3);

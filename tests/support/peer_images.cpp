@@ -4,7 +4,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "support/peer_programs.h"
+#include "support/peer_tools.h"
 
 namespace glimworth::test {
 
@@ -29,7 +29,7 @@ std::vector<PeerFrame> ParseFrames(const std::string& text)
 std::vector<PeerFrame> RunFrameScript(const std::string& script, const std::vector<std::string>& arguments,
                                       std::string& error)
 {
-    const PeerRun run = RunPeerPython(script, arguments);
+    const PeerResult run = RunPython(script, arguments);
     if (!run.Succeeded()) {
         error = "Pillow failed: " + run.Errors;
         return {};
@@ -70,9 +70,9 @@ emit(Image.open(sys.argv[1]))
 
 std::vector<PeerFrame> ImageMagickFrames(const std::string& path, const std::string& workDir, std::string& error)
 {
-    const PeerRun sizes = RunPeerProgram(PeerIdentify, {"-format", "%w %h\n", path});
-    const PeerRun convert =
-        RunPeerProgram(PeerConvert, {path, "-depth", "8", "+adjoin", "rgba:" + workDir + "/frame-%d.rgba"});
+    const PeerResult sizes = RunPeer(ImageMagickIdentify, {"-format", "%w %h\n", path});
+    const PeerResult convert =
+        RunPeer(ImageMagickConvert, {path, "-depth", "8", "+adjoin", "rgba:" + workDir + "/frame-%d.rgba"});
     if (!sizes.Succeeded() || !convert.Succeeded()) {
         error = "ImageMagick failed: " + sizes.Errors + convert.Errors;
         return {};
@@ -90,7 +90,7 @@ std::vector<PeerFrame> ImageMagickFrames(const std::string& path, const std::str
 
 std::vector<PeerFrame> IcotoolFrames(const std::string& path, const std::string& workDir, std::string& error)
 {
-    const PeerRun extract = RunPeerProgram(PeerIcotool, {"-x", "-o", workDir, path});
+    const PeerResult extract = RunPeer(IcoTool, {"-x", "-o", workDir, path});
     if (!extract.Succeeded()) {
         error = "icotool -x failed: " + extract.Errors;
         return {};

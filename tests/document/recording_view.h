@@ -7,7 +7,7 @@
 namespace glimworth::test {
 
 // A view that records what the document layer told it.
-struct WriteProgressView : DocumentView {
+struct RecordingView : DocumentView {
     std::vector<std::string> SaveLog;
     std::vector<std::string> StatusTexts;
     std::vector<bool> WorkingShown;
