@@ -10,36 +10,13 @@
 #include "glimworth/document/single_image_export.h"
 #include "support/peer_images.h"
 #include "support/peer_tools.h"
+#include "support/scripted_questions.h"
 #include "support/temp_folder.h"
 
 using namespace glimworth;
 using namespace glimworth::test;
 
 namespace {
-
-// Answers message boxes by script and counts them; nothing else may be asked.
-class ScriptedQuestions : public Questions {
-public:
-    int16_t Reply = AnswerYes;
-    std::vector<MessageBoxRequest> Asked;
-
-    int16_t MessageBox(const MessageBoxRequest& request) override
-    {
-        Asked.push_back(request);
-        return Reply;
-    }
-    MessageWindowReply MessageWindow(const MessageWindowRequest&) override
-    {
-        ADD_FAILURE() << "unexpected message window";
-        return {};
-    }
-    std::optional<FileDialogReply> FileDialog(const FileDialogRequest&) override
-    {
-        ADD_FAILURE() << "unexpected file dialog";
-        return std::nullopt;
-    }
-    void FormatDialog(FormatRequest&) override { ADD_FAILURE() << "unexpected format dialog"; }
-};
 
 class SingleImage : public ::testing::Test {
 protected:
@@ -115,23 +92,22 @@ TEST_F(SingleImage, ExportAsksOnceBeforeReplacingAFile)
     ScriptedQuestions questions;
     const std::string path = dir.File("there.png");
     EXPECT_EQ(AskOverwrite(questions, path, false), AnswerYes);
-    EXPECT_TRUE(questions.Asked.empty()) << "no file, no question";
+    EXPECT_TRUE(questions.Asked().empty()) << "no file, no question";
 
     WriteBytes(path, {1});
-    questions.Reply = AnswerNo;
+    questions.AnswerMessageBox(AnswerNo).AnswerMessageBox(AnswerYes);
     EXPECT_EQ(AskOverwrite(questions, path, true), AnswerNo);
-    ASSERT_EQ(questions.Asked.size(), 1u);
-    EXPECT_EQ(questions.Asked[0].Text, "The file " + path + " already exists.  OK to overwrite?");
-    EXPECT_EQ(questions.Asked[0].Buttons, MessageButtons::YesNoCancel);
-    EXPECT_EQ(questions.Asked[0].Icon, MessageIcon::Exclamation);
     EXPECT_EQ(ReadBytes(path), std::vector<uint8_t>{1});
-
-    questions.Reply = AnswerYes;
     ASSERT_EQ(AskOverwrite(questions, path, false), AnswerYes);
-    EXPECT_EQ(questions.Asked[1].Buttons, MessageButtons::YesNo);
     ASSERT_TRUE(ExportPNGFile(state.Document, path, 0));
-    EXPECT_EQ(questions.Asked.size(), 2u) << "the export itself asks nothing";
     EXPECT_GT(ReadBytes(path).size(), 8u);
+
+    const auto asked = questions.AskedOf<MessageBoxRequest>();
+    ASSERT_EQ(questions.Asked().size(), 2u) << "the export itself asks nothing";
+    EXPECT_EQ(asked[0].Text, "The file " + path + " already exists.  OK to overwrite?");
+    EXPECT_EQ(asked[0].Buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(asked[0].Icon, MessageIcon::Exclamation);
+    EXPECT_EQ(asked[1].Buttons, MessageButtons::YesNo);
 }
 
 TEST_F(SingleImage, CursorEntryCarriesTheHotspotAndNoColourCount)
