@@ -9,7 +9,7 @@
 #include "glimworth/document/standard_palette.h"
 #include "support/document_pixels.h"
 #include "support/peer_tools.h"
-#include "support/temp_dir.h"
+#include "support/temp_folder.h"
 
 using namespace glimworth;
 using namespace glimworth::test;
@@ -71,7 +71,7 @@ protected:
     {
         std::vector<std::string> paths;
         for (std::size_t i = 0; i < sources.size(); ++i) {
-            paths.push_back(dir.file("source" + std::to_string(i) + ".png"));
+            paths.push_back(dir.File("source" + std::to_string(i) + ".png"));
             EXPECT_TRUE(WritePNGWithPillow(sources[i], paths.back()));
         }
         return paths;
@@ -92,7 +92,7 @@ protected:
     // What icotool extracts for entry `index` (0-based), decoded by Pillow.
     RgbaImage IcotoolExtract(const std::string& icon, int index)
     {
-        const std::string png = dir.file("extract" + std::to_string(index) + ".png");
+        const std::string png = dir.File("extract" + std::to_string(index) + ".png");
         const PeerResult result = RunPeer(IcoTool, {"-x", "--index=" + std::to_string(index + 1), "-o", png, icon});
         EXPECT_TRUE(result.Succeeded()) << result.Errors;
         const std::vector<RgbaImage> images = DecodeWithPillow(png);
@@ -116,7 +116,7 @@ protected:
         }
     }
 
-    TempDir dir;
+    TempFolder dir;
     EditorState state;
     DocumentView view;
 };
@@ -136,7 +136,7 @@ TEST_P(IcotoolDepths, OpenWithTheExtractedPixels)
     for (const Size& size : Sizes)
         sources.push_back(MakeSource(size.Width, size.Height, c.Colours, c.Transparency,
                                      static_cast<uint32_t>(c.Depth * 1000 + size.Width * 7 + size.Height)));
-    const std::string icon = dir.file("made.ico");
+    const std::string icon = dir.File("made.ico");
     std::vector<std::string> arguments{"-c", "-b", std::to_string(c.Depth), "-o", icon};
     for (const std::string& path : WriteSources(sources))
         arguments.push_back(path);
@@ -167,7 +167,7 @@ TEST_F(IconPeerReading, SixteenColourImagesOutsideTheStandardPaletteBecome8Bit)
 {
     const std::vector<RgbaImage> sources = {MakeSource(16, 16, RandomColours(15, 4), Alpha::OnOff, 1),
                                             MakeSource(16, 16, StandardColoursButBlack(), Alpha::OnOff, 2)};
-    const std::string icon = dir.file("made.ico");
+    const std::string icon = dir.File("made.ico");
     const std::vector<std::string> paths = WriteSources(sources);
     ASSERT_NO_FATAL_FAILURE(Run(IcoTool, {"-c", "-b", "4", "-o", icon, paths[0], paths[1]}));
     const IconReadResult result = ReadIconFile(state, view, icon);
@@ -183,7 +183,7 @@ TEST_F(IconPeerReading, IcotoolRawPNGEntries)
     const std::vector<RgbaImage> sources = {MakeSource(48, 48, RandomColours(5000, 6), Alpha::Variable, 4),
                                             MakeSource(256, 256, RandomColours(5000, 5), Alpha::Variable, 3)};
     const std::vector<std::string> paths = WriteSources(sources);
-    const std::string icon = dir.file("made.ico");
+    const std::string icon = dir.File("made.ico");
     // The raw entry goes last: icotool 0.32.3 cannot extract from its own
     // files when a raw PNG entry comes first.
     ASSERT_NO_FATAL_FAILURE(Run(IcoTool, {"-c", "-o", icon, "-b", "32", paths[0], "-r", paths[1]}));
@@ -201,7 +201,7 @@ TEST_F(IconPeerReading, ImageMagickIcons)
                                             MakeSource(48, 48, RandomColours(5000, 8), Alpha::Variable, 6),
                                             MakeSource(256, 256, RandomColours(5000, 9), Alpha::Variable, 7)};
     std::vector<std::string> arguments = WriteSources(sources);
-    const std::string icon = dir.file("made.ico");
+    const std::string icon = dir.File("made.ico");
     arguments.push_back(icon);
     ASSERT_NO_FATAL_FAILURE(Run(ImageMagickConvert, arguments));
     ASSERT_NO_FATAL_FAILURE(Read(icon));
@@ -228,19 +228,19 @@ small.convert("RGB").save(out + "/rgb.ico", sizes=[(32, 20)], bitmap_format="bmp
 small.convert("RGB").quantize(200).save(out + "/p.ico", sizes=[(32, 20)], bitmap_format="bmp")
 small.convert("1").save(out + "/mono.ico", sizes=[(32, 20)], bitmap_format="bmp")
 )";
-    const PeerResult made = RunPython(script, {sourcePath, dir.path().string()});
+    const PeerResult made = RunPython(script, {sourcePath, dir.Path().string()});
     ASSERT_TRUE(made.Succeeded()) << made.Errors;
 
     const std::vector<std::pair<std::string, int>> files = {{"png.ico", 32}, {"rgba.ico", 32}, {"rgb.ico", 24},
                                                             {"p.ico", 8},     {"mono.ico", 1}};
     for (const auto& [name, depth] : files) {
         SCOPED_TRACE(name);
-        ASSERT_NO_FATAL_FAILURE(Read(dir.file(name)));
+        ASSERT_NO_FATAL_FAILURE(Read(dir.File(name)));
         for (int i = 0; i < state.Document.ImageCount(); ++i)
             EXPECT_EQ(state.Document.Info(i).BitDepth, depth);
-        ExpectPeerPixels(dir.file(name), false);
+        ExpectPeerPixels(dir.File(name), false);
     }
-    ASSERT_NO_FATAL_FAILURE(Read(dir.file("png.ico")));
+    ASSERT_NO_FATAL_FAILURE(Read(dir.File("png.ico")));
     EXPECT_EQ(state.Document.ImageCount(), 3);
     EXPECT_EQ(state.Document.Info(2).Compressed, 1);
 }
@@ -250,7 +250,7 @@ TEST_F(IconPeerReading, IcotoolCursorKeepsFirstImageAndHotspot)
     const std::vector<RgbaImage> sources = {MakeSource(32, 32, RandomColours(5000, 11), Alpha::Variable, 9),
                                             MakeSource(16, 16, RandomColours(10, 12), Alpha::OnOff, 10)};
     const std::vector<std::string> paths = WriteSources(sources);
-    const std::string cursor = dir.file("made.cur");
+    const std::string cursor = dir.File("made.cur");
     ASSERT_NO_FATAL_FAILURE(Run(IcoTool, {"-c", "--cursor", "--hotspot-x=3", "--hotspot-y=7", "-o", cursor, paths[0],
                                           paths[1]}));
     ASSERT_NO_FATAL_FAILURE(Read(cursor));

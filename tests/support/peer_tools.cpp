@@ -133,4 +133,10 @@ bool WritePNGWithPillow(const RgbaImage& image, const std::string& path)
     return Run(PythonWithPillow, all, Hex(image.Pixels)).Succeeded();
 }
 
+bool PillowInstalled()
+{
+    static const bool installed = PeerInstalled(PythonWithPillow) && RunPython("import PIL", {}).Succeeded();
+    return installed;
+}
+
 } // namespace glimworth::test

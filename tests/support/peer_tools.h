@@ -24,6 +24,9 @@ PeerResult RunPeer(const std::string& program, const std::vector<std::string>& a
 // True when the program exists and can be run.
 bool PeerInstalled(const std::string& program);
 
+// True when Debian's Python can import Pillow.
+bool PillowInstalled();
+
 // Runs a Python script given as text, with sys.argv[1:] = arguments.
 PeerResult RunPython(const std::string& script, const std::vector<std::string>& arguments);
 
@@ -45,3 +48,10 @@ std::vector<RgbaImage> DecodeWithPillow(const std::string& path);
 bool WritePNGWithPillow(const RgbaImage& image, const std::string& path);
 
 } // namespace glimworth::test
+
+// Skips the current test when a peer is missing (the test set-up installs them).
+#define GLIMWORTH_REQUIRE_PEER(installed, name)                                                                        \
+    do {                                                                                                               \
+        if (!(installed))                                                                                              \
+            GTEST_SKIP() << "peer tool missing: " << (name);                                                          \
+    } while (0)
