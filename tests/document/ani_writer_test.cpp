@@ -7,7 +7,7 @@
 
 #include "document/file_bytes.h"
 #include "document/icon_fixtures.h"
-#include "document/recording_view.h"
+#include "support/recording_view.h"
 #include "glimworth/document/ani_writer.h"
 #include "support/peer_tools.h"
 #include "support/temp_folder.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "document/recording_view.h"
+#include "support/recording_view.h"
 #include "glimworth/document/colour_reduction.h"
 #include "glimworth/document/icon_conversions.h"
 #include "glimworth/document/special_colors.h"

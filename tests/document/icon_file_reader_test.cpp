@@ -7,7 +7,7 @@
 #include "glimworth/imaging/c32bppDIB.h"
 #include "document/hand_built_icons.h"
 #include "support/recording_view.h"
-#include "support/temp_dir.h"
+#include "support/temp_folder.h"
 
 using namespace glimworth;
 using namespace glimworth::test;
@@ -244,17 +244,17 @@ TEST_F(IconFileReading, EveryTruncationEndsInAResult)
 
 TEST(IconFilePaths, ExtensionDecidesTheReader)
 {
-    TempDir dir;
+    TempFolder dir;
     const std::vector<uint8_t> icon = IconFile({{Opaque32(4, 4), 4, 4}, {PNGBytes(4, 4), 4, 4}});
     for (const char* name : {"upper.ICO", "plain.ico", "backup.ico.bak"})
-        WriteFile(dir.file(name), icon);
+        WriteFile(dir.File(name), icon);
     EditorState state;
     DocumentView view;
-    ASSERT_TRUE(ReadIconFile(state, view, dir.file("upper.ICO")).Succeeded());
+    ASSERT_TRUE(ReadIconFile(state, view, dir.File("upper.ICO")).Succeeded());
     EXPECT_EQ(state.Document.ImageCount(), 2);
-    ASSERT_TRUE(ReadIconFile(state, view, dir.file("backup.ico.bak")).Succeeded());
+    ASSERT_TRUE(ReadIconFile(state, view, dir.File("backup.ico.bak")).Succeeded());
     EXPECT_EQ(state.Document.ImageCount(), 1) << "a scan finds only the bitmap-form image";
-    EXPECT_EQ(ReadIconFile(state, view, dir.file("missing.ico")).Status, IconReadStatus::CorruptFile);
+    EXPECT_EQ(ReadIconFile(state, view, dir.File("missing.ico")).Status, IconReadStatus::CorruptFile);
 }
 
 TEST(IconReadMessages, PicturesUnderAnIconsNameAreNamedSo)

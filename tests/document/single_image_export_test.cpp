@@ -2,7 +2,7 @@
 
 #include "document/file_bytes.h"
 #include "document/icon_fixtures.h"
-#include "document/recording_view.h"
+#include "support/recording_view.h"
 #include "glimworth/document/ask_overwrite.h"
 #include "glimworth/document/cursor_writer.h"
 #include "glimworth/document/image_encoders.h"
