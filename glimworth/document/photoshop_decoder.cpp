@@ -8,7 +8,7 @@
 #include "glimworth/document/photoshop_compose.h"
 #include "glimworth/document/pixel_slab.h"
 #include "glimworth/document/special_colors.h"
-#include "glimworth/services/color_blend.h"
+#include "glimworth/services/colour_procedures.h"
 
 namespace glimworth {
 

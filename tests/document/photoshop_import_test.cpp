@@ -6,14 +6,13 @@
 #include "glimworth/document/photoshop_import.h"
 #include "glimworth/document/pixel_slab.h"
 #include "glimworth/document/special_colors.h"
-#include "glimworth/services/color_blend.h"
+#include "glimworth/services/colour_procedures.h"
 #include "photoshop_test_files.h"
 #include "support/peer_images.h"
 #include "support/scripted_questions.h"
-#include "support/temporary_folder.h"
+#include "support/temp_folder.h"
 
 using namespace glimworth;
-using namespace glimworth::testing;
 
 namespace {
 
@@ -38,28 +37,39 @@ protected:
         return path;
     }
 
-    bool Import(const std::string& path)
+    // Imports with these answers to the questions it asks (each must be asked),
+    // and keeps the message boxes shown.
+    bool Import(const std::string& path, std::vector<int16_t> answers = {})
     {
+        ScriptedQuestions questions;
+        for (int16_t answer : answers)
+            questions.AnswerMessageBox(answer);
         DocumentView view;
-        return ReadPSDFile(selection, questions, view, path);
+        const bool imported = ReadPSDFile(selection, questions, view, path);
+        shown = questions.AskedOf<MessageBoxRequest>();
+        return imported;
     }
 
-    // One failure message naming the file, and nothing else.
-    void ExpectRefused(const std::string& path, const std::string& text)
+    // One failure message naming the file, after the questions answered Yes.
+    void ExpectRefused(const std::string& path, const std::string& text, int questionsFirst = 0)
     {
-        EXPECT_FALSE(Import(path));
-        ASSERT_FALSE(questions.MessageBoxes.empty());
-        EXPECT_EQ(questions.MessageBoxes.back().Text, path + "\r\n" + text);
-        EXPECT_EQ(questions.MessageBoxes.back().Icon, MessageIcon::Exclamation);
-        EXPECT_EQ(questions.MessageBoxes.back().Buttons, MessageButtons::OK);
+        std::vector<int16_t> answers;
+        for (int i = 0; i < questionsFirst; ++i)
+            answers.push_back(AnswerYes);
+        answers.push_back(AnswerOK);
+        EXPECT_FALSE(Import(path, answers));
+        ASSERT_EQ(shown.size(), answers.size());
+        EXPECT_EQ(shown.back().Text, path + "\r\n" + text);
+        EXPECT_EQ(shown.back().Icon, MessageIcon::Exclamation);
+        EXPECT_EQ(shown.back().Buttons, MessageButtons::OK);
     }
 
     int32_t Colour(int x, int y) const { return selection.SelPixels.at(x, y, PixelSlab::ColourPlane); }
     int32_t Transparency(int x, int y) const { return selection.SelPixels.at(x, y, PixelSlab::TransparencyPlane); }
 
-    TemporaryFolder folder;
-    ScriptedQuestions questions;
+    TempFolder folder;
     Selection selection;
+    std::vector<MessageBoxRequest> shown;
 };
 
 // What the buffer must hold after layers decoded by another tool are put one
@@ -141,9 +151,7 @@ TEST_F(PhotoshopImport, EachColourModeRawAndRunLengthMatchesPillow)
             SCOPED_TRACE(std::string(mode.Name) + " " + compression);
             const std::string path = Make(std::string(mode.Name) + compression + ".psd",
                                           std::string(mode.Picture) + " -depth 8 -compress " + compression);
-            questions.MessageBoxes.clear();
-            ASSERT_TRUE(Import(path));
-            EXPECT_EQ(questions.MessageBoxes.size(), mode.AsksFirst ? 1u : 0u);
+            ASSERT_TRUE(Import(path, mode.AsksFirst ? std::vector<int16_t>{AnswerYes} : std::vector<int16_t>{}));
             ExpectComposed(selection, {DecodeWithPillow(path, 0, 1)}, 7, 5);
         }
     }
@@ -152,7 +160,7 @@ TEST_F(PhotoshopImport, EachColourModeRawAndRunLengthMatchesPillow)
 TEST_F(PhotoshopImport, CmykChannelsStandForRedGreenAndBlue)
 {
     const std::string path = Make("cmyk.psd", "-seed 7 -size 6x4 plasma:fractal -colorspace cmyk -depth 8 -compress RLE");
-    ASSERT_TRUE(Import(path));
+    ASSERT_TRUE(Import(path, {AnswerYes}));
     const PeerImage inks = DecodeFramesWithImageMagick(path, "cmyk").at(1);
     ASSERT_EQ(selection.SelMaxX, 5);
     ASSERT_EQ(selection.SelMaxY, 3);
@@ -180,20 +188,34 @@ TEST_F(PhotoshopImport, LayersWithOffsetsAreComposedBottomFirst)
     }
 }
 
+std::size_t LongAt(const std::vector<uint8_t>& bytes, std::size_t at)
+{
+    return std::size_t{bytes[at]} << 24 | std::size_t{bytes[at + 1]} << 16 | std::size_t{bytes[at + 2]} << 8 | bytes[at + 3];
+}
+
+// Where the length of the layer and mask section stands.
+std::size_t LayerSectionAt(const std::vector<uint8_t>& bytes)
+{
+    std::size_t at = 26;
+    at += 4 + LongAt(bytes, at); // colour mode data
+    at += 4 + LongAt(bytes, at); // image resources
+    return at;
+}
+
 // The file without its layer section, so that only the flattened image is left.
 std::vector<uint8_t> WithoutLayerSection(std::vector<uint8_t> bytes)
 {
-    const auto longAt = [&bytes](std::size_t at) {
-        return std::size_t{bytes[at]} << 24 | std::size_t{bytes[at + 1]} << 16 | std::size_t{bytes[at + 2]} << 8 |
-               bytes[at + 3];
-    };
-    std::size_t at = 26;
-    at += 4 + longAt(at); // colour mode data
-    at += 4 + longAt(at); // image resources
+    const std::size_t at = LayerSectionAt(bytes);
     bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(at + 4),
-                bytes.begin() + static_cast<std::ptrdiff_t>(at + 4 + longAt(at)));
+                bytes.begin() + static_cast<std::ptrdiff_t>(at + 4 + LongAt(bytes, at)));
     std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), 4, 0);
     return bytes;
+}
+
+std::vector<uint8_t> ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 TEST_F(PhotoshopImport, FileWithoutLayersIsReadFromItsFlattenedImage)
@@ -204,9 +226,8 @@ TEST_F(PhotoshopImport, FileWithoutLayersIsReadFromItsFlattenedImage)
         for (const char* compression : {"None", "RLE"}) {
             SCOPED_TRACE(std::string(mode.Name) + " " + compression);
             const std::string layered = Make("layered.psd", std::string(mode.Picture) + " -depth 8 -compress " + compression);
-            std::ifstream in(layered, std::ios::binary);
-            const std::string flat = Write("flat.psd", WithoutLayerSection({std::istreambuf_iterator<char>(in), {}}));
-            ASSERT_TRUE(Import(flat));
+            const std::string flat = Write("flat.psd", WithoutLayerSection(ReadBytes(layered)));
+            ASSERT_TRUE(Import(flat, mode.AsksFirst ? std::vector<int16_t>{AnswerYes} : std::vector<int16_t>{}));
             ExpectComposed(selection, {DecodeWithPillow(layered)}, 7, 5);
         }
     }
@@ -243,17 +264,16 @@ TEST_F(PhotoshopImport, NotAPhotoshopFileOrSixteenBitsIsRefused)
     ExpectRefused(Write("text.psd", {'8', 'B', 'P', 'X', 0, 1}), UnableOpenPSD);
     ExpectRefused(Make("deep.psd", "-size 3x3 xc:red -depth 16"), UnableOpenPSD);
     ExpectRefused(Write("empty.psd", {}), UnableOpenPSD);
-    EXPECT_EQ(questions.MessageBoxes.size(), 3u) << "one message each";
 }
 
 TEST_F(PhotoshopImport, DecliningAnotherColourModeEndsTheImport)
 {
     const std::string path = Make("grey.psd", "-size 3x3 gradient: -colorspace gray -depth 8");
-    questions.MessageBoxAnswers = {AnswerNo};
-    ExpectRefused(path, CorruptFile);
-    ASSERT_EQ(questions.MessageBoxes.size(), 2u);
-    EXPECT_EQ(questions.MessageBoxes[0].Buttons, MessageButtons::YesNo);
-    EXPECT_NE(questions.MessageBoxes[0].Text.find("color model other than RGB"), std::string::npos);
+    EXPECT_FALSE(Import(path, {AnswerNo, AnswerOK}));
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].Buttons, MessageButtons::YesNo);
+    EXPECT_NE(shown[0].Text.find("color model other than RGB"), std::string::npos);
+    EXPECT_EQ(shown[1].Text, path + "\r\n" + CorruptFile);
 }
 
 TEST_F(PhotoshopImport, DamagedSizesCountsAndLengthsAreRefused)
@@ -328,9 +348,7 @@ TEST_F(PhotoshopImport, DamagedSizesCountsAndLengthsAreRefused)
     }
     for (const Damage& damage : cases) {
         SCOPED_TRACE(damage.Name);
-        questions.MessageBoxes.clear();
-        ExpectRefused(Write("damaged.psd", BuildPsd(damage.File)), CorruptFile);
-        EXPECT_EQ(questions.MessageBoxes.size(), damage.File.Mode == 3 ? 1u : 2u);
+        ExpectRefused(Write("damaged.psd", BuildPsd(damage.File)), CorruptFile, damage.File.Mode == 3 ? 0 : 1);
     }
 }
 
@@ -351,16 +369,14 @@ TEST_F(PhotoshopImport, EveryTruncationFailsWithOneMessage)
     const std::string path =
         Make("whole.psd", "-seed 9 -size 5x4 plasma:fractal \\( -size 5x4 plasma:fractal -repage +0+0 \\) "
                           "\\( -size 2x2 xc:'rgba(0,0,255,0.5)' -repage +1+1 \\) -depth 8 -compress RLE");
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<uint8_t> whole{std::istreambuf_iterator<char>(in), {}};
-    // Reading stops after the last layer's channels, before the flattened image.
-    const std::size_t layersEnd = whole.size() - 100;
+    const std::vector<uint8_t> whole = ReadBytes(path);
+    // Reading ends with the last layer's channels, before the global mask length.
+    const std::size_t layersEnd = LayerSectionAt(whole) + 4 + LongAt(whole, LayerSectionAt(whole)) - 4;
     for (std::size_t length = 0; length < layersEnd; ++length) {
-        questions.MessageBoxes.clear();
+        SCOPED_TRACE(length);
         const std::string cut = Write("cut.psd", {whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)});
-        if (Import(cut))
-            continue;
-        EXPECT_EQ(questions.MessageBoxes.size(), 1u) << length;
+        EXPECT_FALSE(Import(cut, {AnswerOK}));
+        EXPECT_EQ(shown.size(), 1u);
     }
     EXPECT_TRUE(Import(path));
 }

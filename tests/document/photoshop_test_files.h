@@ -6,7 +6,7 @@
 
 // Small Photoshop files built byte by byte, for the cases no tool writes:
 // channels in an unusual order, damaged lengths and counts, layer opacity.
-namespace glimworth::testing {
+namespace glimworth {
 
 struct PsdChannel {
     int16_t Id = 0;
@@ -106,4 +106,4 @@ inline std::vector<uint8_t> BuildPsd(const PsdFile& file)
     return out.bytes;
 }
 
-} // namespace glimworth::testing
+} // namespace glimworth

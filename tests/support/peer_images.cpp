@@ -7,9 +7,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "support/temporary_folder.h"
+#include "support/temp_folder.h"
 
-namespace glimworth::testing {
+namespace glimworth {
 
 namespace {
 // Debian's interpreter, which has Pillow.
@@ -57,7 +57,7 @@ void MakeWithImageMagick(const std::string& arguments)
 
 PeerImage DecodeWithPillow(const std::string& path, int size, int frame)
 {
-    TemporaryFolder folder;
+    TempFolder folder;
     const std::string raw = folder.File("pixels.rgba");
     const std::string script = "import sys\n"
                                "from PIL import Image\n"
@@ -77,7 +77,7 @@ PeerImage DecodeWithPillow(const std::string& path, int size, int frame)
 
 std::vector<PeerImage> DecodeFramesWithImageMagick(const std::string& path, const std::string& channels)
 {
-    TemporaryFolder folder;
+    TempFolder folder;
     std::istringstream geometry(
         RunShellOutput(std::string(Identify) + " -format '%X %Y %w %h\\n' " + ShellQuote(path)));
     std::vector<PeerImage> frames;
@@ -92,4 +92,4 @@ std::vector<PeerImage> DecodeFramesWithImageMagick(const std::string& path, cons
     return frames;
 }
 
-} // namespace glimworth::testing
+} // namespace glimworth

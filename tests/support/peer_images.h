@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace glimworth::testing {
+namespace glimworth {
 
 // Pictures made and decoded by independent tools (ImageMagick, Pillow), so
 // our readers are checked against another implementation.
@@ -42,4 +42,4 @@ PeerImage DecodeWithPillow(const std::string& path, int size = 0, int frame = 0)
 // ink values of a CMYK picture.
 std::vector<PeerImage> DecodeFramesWithImageMagick(const std::string& path, const std::string& channels = "rgba");
 
-} // namespace glimworth::testing
+} // namespace glimworth
