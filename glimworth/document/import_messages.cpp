@@ -10,12 +10,17 @@ std::string CorruptFileText()
                          "Glimworth cannot read this file.  This file is corrupt, or it's format is currently not supported.");
 }
 
-void ShowFileFailure(Questions& questions, const std::string& path, const std::string& text)
+void ShowExclamation(Questions& questions, const std::string& text)
 {
     MessageBoxRequest request;
-    request.Text = path + "\r\n" + text;
+    request.Text = text;
     request.Icon = MessageIcon::Exclamation;
     questions.MessageBox(request);
+}
+
+void ShowFileFailure(Questions& questions, const std::string& path, const std::string& text)
+{
+    ShowExclamation(questions, path + "\r\n" + text);
 }
 
 } // namespace glimworth

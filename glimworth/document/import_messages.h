@@ -8,7 +8,10 @@ namespace glimworth {
 // The failure texts the picture imports share.
 std::string CorruptFileText();
 
-// A plain exclamation box naming the file: its path, a line break, then text.
+// A plain message box with the exclamation icon and an OK button.
+void ShowExclamation(Questions& questions, const std::string& text);
+
+// The same, naming the file: its path, a line break, then text.
 void ShowFileFailure(Questions& questions, const std::string& path, const std::string& text);
 
 } // namespace glimworth
