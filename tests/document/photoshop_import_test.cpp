@@ -221,8 +221,6 @@ std::vector<uint8_t> ReadBytes(const std::string& path)
 TEST_F(PhotoshopImport, FileWithoutLayersIsReadFromItsFlattenedImage)
 {
     for (const ModeCase& mode : ModeCases) {
-        if (std::string(mode.Name) == "rgba")
-            continue; // a flattened image with alpha is stored blended with white
         for (const char* compression : {"None", "RLE"}) {
             SCOPED_TRACE(std::string(mode.Name) + " " + compression);
             const std::string layered = Make("layered.psd", std::string(mode.Picture) + " -depth 8 -compress " + compression);
@@ -257,6 +255,20 @@ TEST_F(PhotoshopImport, OpacityCapsTheAlphaAndBlendsOverTheLayerBelow)
     EXPECT_EQ(Transparency(0, 0), 0);
     EXPECT_EQ(Colour(1, 0), RGB(255, 255, 255)) << "over an empty cell the pixel keeps its alpha";
     EXPECT_EQ(Transparency(1, 0), 127);
+}
+
+TEST_F(PhotoshopImport, PackBitsRunsStopAtTheEndOfTheirRow)
+{
+    // Row counts, then: a no-op header 128, a repeat run of four over a row of
+    // two, and a literal run of three of which the third byte stays unread.
+    const std::vector<uint8_t> packed = {0, 1, 0, 4, 0, 4, 128, 0xFD, 0x11, 0x02, 0x21, 0x22, 0x23};
+    PsdFile file;
+    file.Layers = {PsdLayer{0, 0, 2, 2, 255, {PsdChannel{0, packed}, PsdChannel{1, packed}, PsdChannel{2, packed}}}};
+    ASSERT_TRUE(Import(Write("packbits.psd", BuildPsd(file))));
+    EXPECT_EQ(Colour(0, 0), RGB(0x11, 0x11, 0x11));
+    EXPECT_EQ(Colour(1, 0), RGB(0x11, 0x11, 0x11));
+    EXPECT_EQ(Colour(0, 1), RGB(0x21, 0x21, 0x21));
+    EXPECT_EQ(Colour(1, 1), RGB(0x22, 0x22, 0x22));
 }
 
 TEST_F(PhotoshopImport, NotAPhotoshopFileOrSixteenBitsIsRefused)
