@@ -1,31 +1,53 @@
 #pragma once
-#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <optional>
+
+#include "glimworth/document/byte_reading.h"
+#include "glimworth/document/pixel_slab.h"
 
 namespace glimworth {
 
-// Where an icon's bitmap-form image lies in a file and what its header says.
-struct BitmapImageHeader {
-    int Width = 0;
-    int Height = 0;          // of the colour rows (half the header's biHeight)
-    int BitCount = 0;        // 1, 4, 8, 24 or 32
-    std::size_t DataStart = 0; // palette or, without one, the colour rows
+// The fields of a BITMAPINFOHEADER that an icon image needs.
+struct IconBitmapHeader {
+    static constexpr uint8_t HeaderSize = 40; // biSize; also the byte that tells a bitmap from PNG data
+
+    int Width = 0;    // 1..256
+    int Height = 0;   // 1..256: half of biHeight, which counts colour and mask rows
+    int BitCount = 0; // 1, 4, 8, 24 or 32
 };
 
-// A decoded bitmap-form image, rows top-down, index y * Width + x.
-struct DecodedBitmapImage {
-    std::vector<int32_t> Colors; // RGB values
-    std::vector<bool> Masked;    // the AND-mask bit is set
-    std::vector<uint8_t> Alpha;  // 32-bit images only
+// biHeight counts colour rows plus mask rows: half of it, halves rounded to the
+// even neighbour as the stored form has always been read.
+int64_t IconRowsFromBiHeight(uint32_t biHeight);
+
+// True for the depths an icon image may have.
+bool IsIconBitDepth(int bitCount);
+
+// The header at offset when it lies inside the file and gives a size of
+// 1..256 each way and a depth of 1, 4, 8, 24 or 32.
+std::optional<IconBitmapHeader> ReadIconBitmapHeader(ByteView file, uint64_t offset);
+
+// Bytes from the end of the header to the end of the last AND row: palette,
+// colour rows and mask rows.
+uint64_t IconBitmapDataLength(const IconBitmapHeader& header);
+
+enum class BitmapDecodeResult {
+    Decoded,
+    Truncated, // the colour rows run past the end of the file: nothing was stored
+    Broken,    // the palette runs past the end of the file
 };
 
-// Decodes the palette (blue, green, red, reserved entries), the colour rows
-// and the AND rows, both stored bottom row first with rows padded to four
-// bytes. False, leaving image unspecified, when the bit count is none of
-// 1, 4, 8, 24 and 32, the size is not positive, or the data ends before the
-// last AND row.
-[[nodiscard]] bool DecodeBitmapImage(const std::vector<uint8_t>& bytes, const BitmapImageHeader& header,
-                                     DecodedBitmapImage& image);
+// What masked white becomes in a 32-bit image: the document has no
+// screen-inverse pixels there, while the picture import keeps them.
+enum class MaskedWhiteIn32Bit { Transparent, Inverse };
+
+// Decodes the palette, colour rows and AND mask that follow the header at
+// headerOffset into slab (rows top-down). Masked black becomes
+// TransparentColor and masked white InverseColor (in 32-bit images as
+// maskedWhite says); 32-bit images also get their transparency in plane 1.
+// Mask rows that run past the end of the file count as masked.
+[[nodiscard]] BitmapDecodeResult DecodeBitmapImage(ByteView file, uint64_t headerOffset, const IconBitmapHeader& header,
+                                                   PixelSlab& slab,
+                                                   MaskedWhiteIn32Bit maskedWhite = MaskedWhiteIn32Bit::Transparent);
 
 } // namespace glimworth

@@ -7,6 +7,7 @@ namespace glimworth {
 
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes)
 {
+    bytes.clear();
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return false;

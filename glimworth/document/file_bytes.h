@@ -5,7 +5,7 @@
 
 namespace glimworth {
 
-// Reads a whole file into bytes; false when it cannot be opened or read.
+// Reads a whole file into memory. False when it cannot be opened or read.
 [[nodiscard]] bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes);
 
 } // namespace glimworth

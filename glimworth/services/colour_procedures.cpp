@@ -8,10 +8,6 @@
 
 namespace glimworth {
 
-int16_t GetRed(int32_t color) { return static_cast<int16_t>(color & 0xFF); }
-int16_t GetGreen(int32_t color) { return static_cast<int16_t>((color >> 8) & 0xFF); }
-int16_t GetBlue(int32_t color) { return static_cast<int16_t>((color >> 16) & 0xFF); }
-
 int32_t InvertColor(int32_t color) { return RGB(255 - GetRed(color), 255 - GetGreen(color), 255 - GetBlue(color)); }
 
 int32_t ClampBlendWeight(int32_t weight)

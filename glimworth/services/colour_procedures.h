@@ -6,9 +6,9 @@ namespace glimworth {
 // Colours are RGB values with red in the low byte; these take the three low
 // bytes as the channels whatever the value, special colours included.
 
-int16_t GetRed(int32_t color);
-int16_t GetGreen(int32_t color);
-int16_t GetBlue(int32_t color);
+constexpr int16_t GetRed(int32_t color) { return static_cast<int16_t>(color & 0xFF); }
+constexpr int16_t GetGreen(int32_t color) { return static_cast<int16_t>((color >> 8) & 0xFF); }
+constexpr int16_t GetBlue(int32_t color) { return static_cast<int16_t>((color >> 16) & 0xFF); }
 int32_t InvertColor(int32_t color);
 
 // The weight BlendColors uses: limited to 0..255, and 1 taken as 0.

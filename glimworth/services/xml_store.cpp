@@ -1,5 +1,6 @@
 #include "glimworth/services/xml_store.h"
 
+#include <array>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -149,22 +150,24 @@ std::optional<ContentBounds> GetXMLContentBounds(const std::string& text, std::s
     return bounds;
 }
 
-std::string EscapeXML(const std::string& text)
+// The five entities, "&" first: escaping goes down the list and unescaping
+// up it, so "&amp;" is resolved last and unescaping inverts escaping exactly.
+constexpr std::array<std::pair<const char*, const char*>, 5> Entities{{
+    {"&", "&amp;"}, {"<", "&lt;"}, {">", "&gt;"}, {"\"", "&quot;"}, {"'", "&apos;"},
+}};
+
+std::string EscapeXML(std::string text)
 {
-    std::string escaped = ReplaceText(text, "&", "&amp;");
-    escaped = ReplaceText(escaped, "<", "&lt;");
-    escaped = ReplaceText(escaped, ">", "&gt;");
-    escaped = ReplaceText(escaped, "\"", "&quot;");
-    return ReplaceText(escaped, "'", "&apos;");
+    for (const auto& [plain, entity] : Entities)
+        text = ReplaceText(text, plain, entity);
+    return text;
 }
 
-std::string UnescapeXML(const std::string& text)
+std::string UnescapeXML(std::string text)
 {
-    std::string plain = ReplaceText(text, "&lt;", "<");
-    plain = ReplaceText(plain, "&gt;", ">");
-    plain = ReplaceText(plain, "&quot;", "\"");
-    plain = ReplaceText(plain, "&apos;", "'");
-    return ReplaceText(plain, "&amp;", "&");
+    for (auto entry = Entities.rbegin(); entry != Entities.rend(); ++entry)
+        text = ReplaceText(text, entry->second, entry->first);
+    return text;
 }
 
 bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }

@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <algorithm>
 
 #include "glimworth/document/icon_import.h"
 #include "glimworth/document/pixel_slab.h"
 #include "glimworth/document/special_colors.h"
-#include "support/peer_images.h"
+#include "support/layered_pictures.h"
 #include "support/scripted_questions.h"
 #include "support/temp_folder.h"
 
 using namespace glimworth;
+using namespace glimworth::test;
 
 namespace {
 
@@ -23,8 +24,8 @@ protected:
     {
         const std::string png = folder.File("picture.png");
         const std::string icon = folder.File("picture" + std::to_string(bitDepth) + ".ico");
-        MakeWithImageMagick(picture + " " + ShellQuote(png));
-        EXPECT_EQ(RunShell("icotool -c -b " + std::to_string(bitDepth) + " -o " + ShellQuote(icon) + " " + ShellQuote(png)), 0);
+        EXPECT_TRUE(MakeWithImageMagick(picture + " " + ShellQuote(png)));
+        EXPECT_TRUE(RunPeer(IcoTool, {"-c", "-b", std::to_string(bitDepth), "-o", icon, png}).Succeeded());
         return icon;
     }
 
@@ -43,15 +44,16 @@ protected:
     // Masked black must become TransparentColor and masked white
     // InverseColor; other colours stay. Only 32-bit images carry a
     // transparency.
-    void ExpectMatchesPillow(const PeerImage& peer, int bitDepth)
+    void ExpectMatchesPillow(const RgbaImage& peer, int bitDepth)
     {
         ASSERT_EQ(selection.SelMaxX, peer.Width - 1);
         ASSERT_EQ(selection.SelMaxY, peer.Height - 1);
         for (int y = 0; y < peer.Height; ++y) {
             for (int x = 0; x < peer.Width; ++x) {
                 SCOPED_TRACE(::testing::Message() << "pixel " << x << "," << y);
-                const int32_t colour = RGB(peer.At(x, y, 0), peer.At(x, y, 1), peer.At(x, y, 2));
-                const int alpha = peer.At(x, y, 3);
+                const uint8_t* pixel = peer.at(x, y);
+                const int32_t colour = RGB(pixel[0], pixel[1], pixel[2]);
+                const int alpha = pixel[3];
                 const int32_t actual = selection.SelPixels.at(x, y, PixelSlab::ColourPlane);
                 EXPECT_EQ(selection.SelPixels.at(x, y, PixelSlab::TransparencyPlane), bitDepth == 32 ? 255 - alpha : 0);
                 const int32_t masked = colour == 0 ? TransparentColor : colour == RGB(255, 255, 255) ? InverseColor : colour;
@@ -92,22 +94,27 @@ TEST_F(IconImport, EachDepthMatchesPillow)
         const std::string icon = MakeIcon(std::string(depth.Picture) + corner, depth.BitDepth);
         ASSERT_TRUE(Import(icon));
         EXPECT_TRUE(shown.empty());
-        ExpectMatchesPillow(DecodeWithPillow(icon), depth.BitDepth);
+        ExpectMatchesPillow(DecodeWithPillow(icon).at(0), depth.BitDepth);
     }
 }
 
 TEST_F(IconImport, TakesTheFirstSmallBitmapImage)
 {
     const std::string icon = folder.File("multi.ico");
-    MakeWithImageMagick("-seed 7 -size 300x300 plasma:fractal -define icon:auto-resize=256,128,48 " + ShellQuote(icon));
+    ASSERT_TRUE(MakeWithImageMagick("-seed 7 -size 300x300 plasma:fractal -define icon:auto-resize=256,128,48 " +
+                                    ShellQuote(icon)));
     ASSERT_TRUE(Import(icon));
-    ExpectMatchesPillow(DecodeWithPillow(icon, 48), 32);
+    const std::vector<RgbaImage> images = DecodeWithPillow(icon);
+    const auto small = std::find_if(images.begin(), images.end(), [](const RgbaImage& image) { return image.Width == 48; });
+    ASSERT_NE(small, images.end());
+    ExpectMatchesPillow(*small, 32);
 }
 
 TEST_F(IconImport, FileWithoutSmallBitmapImageFails)
 {
     const std::string large = folder.File("large.ico");
-    MakeWithImageMagick("-seed 8 -size 300x300 plasma:fractal -define icon:auto-resize=256,128 " + ShellQuote(large));
+    ASSERT_TRUE(MakeWithImageMagick("-seed 8 -size 300x300 plasma:fractal -define icon:auto-resize=256,128 " +
+                                    ShellQuote(large)));
     const std::string empty = folder.Write("empty.ico", "");
     for (const std::string& path : {large, empty, folder.File("missing.ico")}) {
         SCOPED_TRACE(path);

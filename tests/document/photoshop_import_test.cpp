@@ -1,18 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 
 #include "glimworth/document/photoshop_import.h"
 #include "glimworth/document/pixel_slab.h"
 #include "glimworth/document/special_colors.h"
 #include "glimworth/services/colour_procedures.h"
+#include "file_bytes.h"
 #include "photoshop_test_files.h"
-#include "support/peer_images.h"
+#include "support/layered_pictures.h"
 #include "support/scripted_questions.h"
 #include "support/temp_folder.h"
 
 using namespace glimworth;
+using namespace glimworth::test;
 
 namespace {
 
@@ -26,14 +27,14 @@ protected:
     std::string Make(const std::string& name, const std::string& convertArguments)
     {
         const std::string path = folder.File(name);
-        MakeWithImageMagick(convertArguments + " " + ShellQuote(path));
+        EXPECT_TRUE(MakeWithImageMagick(convertArguments + " " + ShellQuote(path)));
         return path;
     }
 
     std::string Write(const std::string& name, const std::vector<uint8_t>& bytes)
     {
         const std::string path = folder.File(name);
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        WriteBytes(path, bytes);
         return path;
     }
 
@@ -76,7 +77,7 @@ protected:
 // over another, bottom first: a pixel with alpha 0 changes nothing, over an
 // empty cell a pixel keeps its alpha, over a filled cell it is blended in
 // and the cell becomes opaque. Blends may differ by one in a channel.
-void ExpectComposed(const Selection& selection, const std::vector<PeerImage>& layers, int width, int height)
+void ExpectComposed(const Selection& selection, const std::vector<PlacedImage>& layers, int width, int height)
 {
     ASSERT_EQ(selection.SelMaxX, width - 1);
     ASSERT_EQ(selection.SelMaxY, height - 1);
@@ -87,16 +88,16 @@ void ExpectComposed(const Selection& selection, const std::vector<PeerImage>& la
         bool Blended = false;
     };
     std::vector<Cell> cells(static_cast<std::size_t>(width) * height);
-    for (const PeerImage& layer : layers) {
-        for (int row = 0; row < layer.Height; ++row) {
-            for (int column = 0; column < layer.Width; ++column) {
-                const int x = layer.Left + column, y = layer.Top + row, alpha = layer.At(column, row, 3);
+    for (const PlacedImage& layer : layers) {
+        for (int row = 0; row < layer.Image.Height; ++row) {
+            for (int column = 0; column < layer.Image.Width; ++column) {
+                const uint8_t* pixel = layer.Image.at(column, row);
+                const int x = layer.Left + column, y = layer.Top + row, alpha = pixel[3];
                 if (x < 0 || y < 0 || alpha == 0)
                     continue;
                 Cell& cell = cells[static_cast<std::size_t>(y) * width + x];
                 for (int c = 0; c < 3; ++c)
-                    cell.Channel[c] = cell.Filled ? cell.Channel[c] + (layer.At(column, row, c) - cell.Channel[c]) * alpha / 255.0
-                                                  : layer.At(column, row, c);
+                    cell.Channel[c] = cell.Filled ? cell.Channel[c] + (pixel[c] - cell.Channel[c]) * alpha / 255.0 : pixel[c];
                 cell.Blended = cell.Filled && alpha < 255;
                 cell.Transparency = cell.Filled ? 0 : 255 - alpha;
                 cell.Filled = true;
@@ -124,9 +125,9 @@ void ExpectComposed(const Selection& selection, const std::vector<PeerImage>& la
 
 // The layers of a file as ImageMagick reads them (its first frame is the
 // flattened image).
-std::vector<PeerImage> PeerLayers(const std::string& path)
+std::vector<PlacedImage> PeerLayers(const std::string& path)
 {
-    std::vector<PeerImage> frames = DecodeFramesWithImageMagick(path);
+    std::vector<PlacedImage> frames = ImageMagickLayers(path);
     frames.erase(frames.begin());
     return frames;
 }
@@ -152,7 +153,7 @@ TEST_F(PhotoshopImport, EachColourModeRawAndRunLengthMatchesPillow)
             const std::string path = Make(std::string(mode.Name) + compression + ".psd",
                                           std::string(mode.Picture) + " -depth 8 -compress " + compression);
             ASSERT_TRUE(Import(path, mode.AsksFirst ? std::vector<int16_t>{AnswerYes} : std::vector<int16_t>{}));
-            ExpectComposed(selection, {DecodeWithPillow(path, 0, 1)}, 7, 5);
+            ExpectComposed(selection, {PlacedImage{0, 0, PhotoshopLayerWithPillow(path, 1)}}, 7, 5);
         }
     }
 }
@@ -161,12 +162,12 @@ TEST_F(PhotoshopImport, CmykChannelsStandForRedGreenAndBlue)
 {
     const std::string path = Make("cmyk.psd", "-seed 7 -size 6x4 plasma:fractal -colorspace cmyk -depth 8 -compress RLE");
     ASSERT_TRUE(Import(path, {AnswerYes}));
-    const PeerImage inks = DecodeFramesWithImageMagick(path, "cmyk").at(1);
+    const RgbaImage inks = ImageMagickLayers(path, "cmyk").at(1).Image;
     ASSERT_EQ(selection.SelMaxX, 5);
     ASSERT_EQ(selection.SelMaxY, 3);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 6; ++x) // stored channels are 255 - ink
-            EXPECT_EQ(Colour(x, y), RGB(255 - inks.At(x, y, 0), 255 - inks.At(x, y, 1), 255 - inks.At(x, y, 2)));
+            EXPECT_EQ(Colour(x, y), RGB(255 - inks.at(x, y)[0], 255 - inks.at(x, y)[1], 255 - inks.at(x, y)[2]));
 }
 
 TEST_F(PhotoshopImport, LayersWithOffsetsAreComposedBottomFirst)
@@ -212,12 +213,6 @@ std::vector<uint8_t> WithoutLayerSection(std::vector<uint8_t> bytes)
     return bytes;
 }
 
-std::vector<uint8_t> ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 TEST_F(PhotoshopImport, FileWithoutLayersIsReadFromItsFlattenedImage)
 {
     for (const ModeCase& mode : ModeCases) {
@@ -226,7 +221,7 @@ TEST_F(PhotoshopImport, FileWithoutLayersIsReadFromItsFlattenedImage)
             const std::string layered = Make("layered.psd", std::string(mode.Picture) + " -depth 8 -compress " + compression);
             const std::string flat = Write("flat.psd", WithoutLayerSection(ReadBytes(layered)));
             ASSERT_TRUE(Import(flat, mode.AsksFirst ? std::vector<int16_t>{AnswerYes} : std::vector<int16_t>{}));
-            ExpectComposed(selection, {DecodeWithPillow(layered)}, 7, 5);
+            ExpectComposed(selection, {PlacedImage{0, 0, PhotoshopLayerWithPillow(layered, 0)}}, 7, 5);
         }
     }
 }

@@ -6,24 +6,18 @@
 #include "glimworth/document/picture_import.h"
 #include "glimworth/document/pixel_slab.h"
 #include "glimworth/document/special_colors.h"
-#include "support/peer_images.h"
+#include "support/layered_pictures.h"
+#include "recording_view.h"
 #include "support/scripted_questions.h"
 #include "support/temp_folder.h"
 
 using namespace glimworth;
+using namespace glimworth::test;
 
 namespace {
 
 const std::string CorruptFile =
     "Glimworth cannot read this file.  This file is corrupt, or it's format is currently not supported.";
-
-class RecordingView : public DocumentView {
-public:
-    void SetStatusText(const std::string& text) override { StatusTexts.push_back(text); }
-    void SetBusy(bool busy) override { Busy = busy; }
-    std::vector<std::string> StatusTexts;
-    bool Busy = false;
-};
 
 class RecordingBar : public ProgressBarControl {
 public:
@@ -39,7 +33,7 @@ protected:
     std::string Make(const std::string& name, const std::string& convertArguments)
     {
         const std::string path = folder.File(name);
-        MakeWithImageMagick(convertArguments + " " + ShellQuote(path));
+        EXPECT_TRUE(MakeWithImageMagick(convertArguments + " " + ShellQuote(path)));
         return path;
     }
 
@@ -49,7 +43,7 @@ protected:
     int32_t Transparency(int x, int y) const { return state.Sel.SelPixels.at(x, y, PixelSlab::TransparencyPlane); }
 
     // Colours within tolerance of the peer's; transparent pixels TransparentColor.
-    void ExpectOpaqueMatch(const PeerImage& peer, int tolerance = 0)
+    void ExpectOpaqueMatch(const RgbaImage& peer, int tolerance = 0)
     {
         ASSERT_EQ(state.Sel.SelMaxX, peer.Width - 1);
         ASSERT_EQ(state.Sel.SelMaxY, peer.Height - 1);
@@ -58,13 +52,14 @@ protected:
             for (int x = 0; x < peer.Width; ++x) {
                 SCOPED_TRACE(::testing::Message() << "pixel " << x << "," << y);
                 EXPECT_EQ(Transparency(x, y), 0);
-                if (peer.At(x, y, 3) == 0) {
+                const uint8_t* pixel = peer.at(x, y);
+                if (pixel[3] == 0) {
                     EXPECT_EQ(Colour(x, y), TransparentColor);
                     continue;
                 }
                 ASSERT_GE(Colour(x, y), 0);
                 for (int c = 0; c < 3; ++c)
-                    largest = std::max(largest, std::abs(((Colour(x, y) >> (8 * c)) & 0xFF) - peer.At(x, y, c)));
+                    largest = std::max(largest, std::abs(((Colour(x, y) >> (8 * c)) & 0xFF) - pixel[c]));
             }
         }
         EXPECT_LE(largest, tolerance);
@@ -85,13 +80,13 @@ TEST_F(PictureImport, BitmapGifAndJpegMatchPillow)
     const std::string bitmap = Make("picture.bmp", "-seed 2 -size 31x9 plasma:fractal -type TrueColor");
     const std::string jpeg = Make("photo.JPEG", "-seed 3 -size 40x30 plasma:fractal -quality 90");
     ASSERT_TRUE(Import(gif));
-    ExpectOpaqueMatch(DecodeWithPillow(gif));
+    ExpectOpaqueMatch(DecodeWithPillow(gif).at(0));
     EXPECT_EQ(Colour(1, 1), RGB(0, 0, 0)) << "opaque black stays";
     EXPECT_EQ(Colour(2, 2), RGB(255, 255, 255)) << "opaque white stays";
     ASSERT_TRUE(Import(bitmap));
-    ExpectOpaqueMatch(DecodeWithPillow(bitmap));
+    ExpectOpaqueMatch(DecodeWithPillow(bitmap).at(0));
     ASSERT_TRUE(Import(jpeg));
-    ExpectOpaqueMatch(DecodeWithPillow(jpeg), 2); // decoders may round the colour conversion apart
+    ExpectOpaqueMatch(DecodeWithPillow(jpeg).at(0), 2); // decoders may round the colour conversion apart
     EXPECT_EQ(view.StatusTexts, (std::vector<std::string>{"Importing Image...", "", "Importing Image...", "",
                                                            "Importing Image...", ""}));
     EXPECT_FALSE(view.Busy);
@@ -102,20 +97,21 @@ TEST_F(PictureImport, PngKeepsItsAlphaAsTransparency)
     const std::string png =
         Make("alpha.png", "-seed 4 -size 19x11 plasma:fractal -alpha set -channel A -fx '(i+j)/(w+h)' +channel -depth 8");
     ASSERT_TRUE(Import(png));
-    const PeerImage peer = DecodeWithPillow(png);
+    const RgbaImage peer = DecodeWithPillow(png).at(0);
     ASSERT_EQ(state.Sel.SelMaxX, 18);
     ASSERT_EQ(state.Sel.SelMaxY, 10);
     for (int y = 0; y < peer.Height; ++y) {
         for (int x = 0; x < peer.Width; ++x) {
             SCOPED_TRACE(::testing::Message() << "pixel " << x << "," << y);
-            const int alpha = peer.At(x, y, 3);
+            const uint8_t* pixel = peer.at(x, y);
+            const int alpha = pixel[3];
             EXPECT_EQ(Transparency(x, y), 255 - alpha);
             if (alpha == 0)
                 continue; // a colour under alpha 0 need not survive
             // Colours kept premultiplied come back within 255 / alpha.
             const int tolerance = alpha == 255 ? 0 : 255 / alpha + 1;
             for (int c = 0; c < 3; ++c)
-                EXPECT_LE(std::abs(((Colour(x, y) >> (8 * c)) & 0xFF) - peer.At(x, y, c)), tolerance);
+                EXPECT_LE(std::abs(((Colour(x, y) >> (8 * c)) & 0xFF) - pixel[c]), tolerance);
         }
     }
 }
@@ -129,7 +125,7 @@ TEST_F(PictureImport, ReaderIsChosenByTheLastThreeCharactersInAnyCase)
     EXPECT_EQ(state.Sel.SelMaxX, 2);
 
     const std::string icon = Make("icon.png", "-size 5x4 xc:blue");
-    ASSERT_EQ(RunShell("icotool -c -b 24 -o " + ShellQuote(folder.File("icon.Ico")) + " " + ShellQuote(icon)), 0);
+    ASSERT_TRUE(RunPeer(IcoTool, {"-c", "-b", "24", "-o", folder.File("icon.Ico"), icon}).Succeeded());
     EXPECT_TRUE(Import(folder.File("icon.Ico")));
     EXPECT_EQ(state.Sel.SelMaxX, 4);
 
@@ -144,7 +140,7 @@ TEST_F(PictureImport, UnreadablePicturesShowTheCorruptFileMessage)
 {
     const std::string icon = Make("icon.png", "-size 5x4 xc:blue");
     const std::string iconAsBitmap = folder.File("icon.bmp");
-    ASSERT_EQ(RunShell("icotool -c -o " + ShellQuote(iconAsBitmap) + " " + ShellQuote(icon)), 0);
+    ASSERT_TRUE(RunPeer(IcoTool, {"-c", "-o", iconAsBitmap, icon}).Succeeded());
     const std::string cases[] = {folder.Write("text.gif", "GIF89a then nothing"), folder.File("missing.jpg"),
                                  iconAsBitmap, folder.Write("broken.png", "not a png")};
     for (const std::string& path : cases) {

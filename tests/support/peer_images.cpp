@@ -1,95 +1,110 @@
 #include "support/peer_images.h"
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sstream>
-#include <stdexcept>
 
-#include "support/temp_folder.h"
+#include "support/peer_tools.h"
 
-namespace glimworth {
+namespace glimworth::test {
 
 namespace {
-// Debian's interpreter, which has Pillow.
-constexpr const char* Python = "/usr/bin/python3";
-constexpr const char* Convert = "/usr/bin/convert";
-constexpr const char* Identify = "/usr/bin/identify";
 
-std::vector<uint8_t> ReadAll(const std::string& path)
+// Reads "width height hex" lines.
+std::vector<PeerFrame> ParseFrames(const std::string& text)
 {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-} // namespace
-
-int RunShell(const std::string& command) { return std::system(command.c_str()); }
-
-std::string RunShellOutput(const std::string& command)
-{
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        throw std::runtime_error("cannot run: " + command);
-    std::string output;
-    std::array<char, 4096> chunk{};
-    while (std::size_t count = fread(chunk.data(), 1, chunk.size(), pipe))
-        output.append(chunk.data(), count);
-    if (pclose(pipe) != 0)
-        throw std::runtime_error("failed: " + command);
-    return output;
-}
-
-std::string ShellQuote(const std::string& text)
-{
-    std::string quoted = "'";
-    for (char c : text)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-void MakeWithImageMagick(const std::string& arguments)
-{
-    const std::string command = std::string(Convert) + " " + arguments;
-    if (RunShell(command) != 0)
-        throw std::runtime_error("failed: " + command);
-}
-
-PeerImage DecodeWithPillow(const std::string& path, int size, int frame)
-{
-    TempFolder folder;
-    const std::string raw = folder.File("pixels.rgba");
-    const std::string script = "import sys\n"
-                               "from PIL import Image\n"
-                               "im = Image.open(sys.argv[1])\n"
-                               "if int(sys.argv[3]): im.size = (int(sys.argv[3]), int(sys.argv[3]))\n"
-                               "if int(sys.argv[4]): im.seek(int(sys.argv[4]))\n"
-                               "im = im.convert('RGBA')\n"
-                               "open(sys.argv[2], 'wb').write(im.tobytes())\n"
-                               "print(im.size[0], im.size[1])\n";
-    std::istringstream sizes(RunShellOutput(std::string(Python) + " -c " + ShellQuote(script) + " " + ShellQuote(path) +
-                                            " " + ShellQuote(raw) + " " + std::to_string(size) + " " + std::to_string(frame)));
-    PeerImage image;
-    sizes >> image.Width >> image.Height;
-    image.Rgba = ReadAll(raw);
-    return image;
-}
-
-std::vector<PeerImage> DecodeFramesWithImageMagick(const std::string& path, const std::string& channels)
-{
-    TempFolder folder;
-    std::istringstream geometry(
-        RunShellOutput(std::string(Identify) + " -format '%X %Y %w %h\\n' " + ShellQuote(path)));
-    std::vector<PeerImage> frames;
-    PeerImage frame;
-    while (geometry >> frame.Left >> frame.Top >> frame.Width >> frame.Height) {
-        const std::string raw = folder.File("frame.rgba");
-        MakeWithImageMagick(ShellQuote(path + "[" + std::to_string(frames.size()) + "]") + " -depth 8 " +
-                            ShellQuote(channels + ":" + raw));
-        frame.Rgba = ReadAll(raw);
+    std::vector<PeerFrame> frames;
+    std::istringstream lines(text);
+    std::string hex;
+    PeerFrame frame;
+    while (lines >> frame.Width >> frame.Height >> hex) {
+        frame.Rgba.clear();
+        for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+            frame.Rgba.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
         frames.push_back(frame);
     }
     return frames;
 }
 
-} // namespace glimworth
+std::vector<PeerFrame> RunFrameScript(const std::string& script, const std::vector<std::string>& arguments,
+                                      std::string& error)
+{
+    const PeerResult run = RunPython(script, arguments);
+    if (!run.Succeeded()) {
+        error = "Pillow failed: " + run.Errors;
+        return {};
+    }
+    return ParseFrames(run.Output);
+}
+
+const char* const PrintFrame = R"(
+def emit(image):
+    image = image.convert('RGBA')
+    print(image.width, image.height, image.tobytes().hex())
+)";
+
+} // namespace
+
+std::vector<PeerFrame> PillowFrames(const std::string& path, std::string& error)
+{
+    const std::string script = std::string(PrintFrame) + R"(
+import sys
+from PIL import Image
+icon = Image.open(sys.argv[1])
+order = sorted(range(len(icon.ico.entry)), key=lambda i: icon.ico.entry[i]['offset'])
+for i in order:
+    emit(icon.ico.frame(i))
+)";
+    return RunFrameScript(script, {path}, error);
+}
+
+std::vector<PeerFrame> PillowPngFrame(const std::string& path, std::string& error)
+{
+    const std::string script = std::string(PrintFrame) + R"(
+import sys
+from PIL import Image
+emit(Image.open(sys.argv[1]))
+)";
+    return RunFrameScript(script, {path}, error);
+}
+
+std::vector<PeerFrame> ImageMagickFrames(const std::string& path, const std::string& workDir, std::string& error)
+{
+    const PeerResult sizes = RunPeer("identify", {"-format", "%w %h\n", path});
+    const PeerResult convert =
+        RunPeer(ImageMagickConvert, {path, "-depth", "8", "+adjoin", "rgba:" + workDir + "/frame-%d.rgba"});
+    if (!sizes.Succeeded() || !convert.Succeeded()) {
+        error = "ImageMagick failed: " + sizes.Errors + convert.Errors;
+        return {};
+    }
+    std::vector<PeerFrame> frames;
+    std::istringstream lines(sizes.Output);
+    PeerFrame frame;
+    while (lines >> frame.Width >> frame.Height) {
+        std::ifstream raw(workDir + "/frame-" + std::to_string(frames.size()) + ".rgba", std::ios::binary);
+        frame.Rgba.assign(std::istreambuf_iterator<char>(raw), std::istreambuf_iterator<char>());
+        frames.push_back(frame);
+    }
+    return frames;
+}
+
+std::vector<PeerFrame> IcotoolFrames(const std::string& path, const std::string& workDir, std::string& error)
+{
+    const PeerResult extract = RunPeer(IcoTool, {"-x", "-o", workDir, path});
+    if (!extract.Succeeded()) {
+        error = "icotool -x failed: " + extract.Errors;
+        return {};
+    }
+    // Extracted files are named <name>_<index>_<w>x<h>x<depth>.png, index from 1.
+    const std::string script = std::string(PrintFrame) + R"(
+import sys, os, re
+from PIL import Image
+names = [n for n in os.listdir(sys.argv[1]) if n.endswith('.png')]
+names.sort(key=lambda n: int(re.search(r'_(\d+)_\d+x\d+x\d+\.png$', n).group(1)))
+for n in names:
+    emit(Image.open(os.path.join(sys.argv[1], n)))
+)";
+    return RunFrameScript(script, {workDir}, error);
+}
+
+} // namespace glimworth::test
