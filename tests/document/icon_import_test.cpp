@@ -154,6 +154,19 @@ TEST_F(IconImport, WholeWidthAndHeightAreCheckedBeforeAllocating)
     }
 }
 
+TEST_F(IconImport, MaskedWhiteStaysInverseInThirtyTwoBitImages)
+{
+    // A 2 x 1 32-bit image: white and black, both under a set mask bit.
+    std::string bytes = HeaderWithSize(2, 2).substr(0, 40);
+    bytes[14] = 32;
+    bytes += std::string("\xFF\xFF\xFF\x00\x00\x00\x00\x00", 8);
+    bytes += std::string("\xC0\x00\x00\x00", 4);
+    ASSERT_TRUE(Import(folder.Write("masked.ico", bytes)));
+    EXPECT_EQ(selection.SelPixels.at(0, 0, PixelSlab::ColourPlane), InverseColor);
+    EXPECT_EQ(selection.SelPixels.at(1, 0, PixelSlab::ColourPlane), TransparentColor);
+    EXPECT_EQ(selection.SelPixels.at(0, 0, PixelSlab::TransparencyPlane), 255);
+}
+
 TEST_F(IconImport, ImageWhoseDataEndsEarlyFails)
 {
     const std::string icon = MakeIcon("-seed 9 -size 16x16 plasma:fractal", 24);
