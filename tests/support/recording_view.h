@@ -19,6 +19,7 @@ public:
     void SetProgressMax(double max) override { ProgressMax = max; }
     void UpdateProgress(double value, bool add) override { ProgressAdded += add ? value : 0; }
     void PumpEvents() override { ++EventPumps; }
+    void SetBusy(bool busy) override { Busy = busy; }
 
     std::vector<bool> BuiltEntries; // the draw flag of each BuildIconList call
     std::vector<bool> ImagesChangedCalls;
@@ -30,6 +31,7 @@ public:
     int ModeChanges = 0;
     int Redraws = 0;
     int EventPumps = 0;
+    bool Busy = false;
 };
 
 } // namespace glimworth::test
