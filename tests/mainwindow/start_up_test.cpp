@@ -11,8 +11,6 @@
 namespace glimworth {
 namespace {
 
-using Values = std::initializer_list<std::pair<std::string, std::string>>;
-
 struct StartUpRun : ::testing::Test {
     TempFolder folder;
     StartUpEnvironment environment = TestEnvironment(folder);
@@ -24,17 +22,8 @@ struct StartUpRun : ::testing::Test {
     FirstDocument first;
 
     std::string SettingsFile() const { return environment.DataFolder + "settings.xml"; }
-    void WriteSettings(Values values) const
-    {
-        std::string document;
-        for (const auto& [key, value] : values)
-            SetXMLString("Settings\\" + key, value, document);
-        ASSERT_TRUE(SaveXMLFile(document, SettingsFile()));
-    }
-    std::string Stored(const std::string& key) const
-    {
-        return GetXMLString("Settings\\" + key, LoadXMLFile(SettingsFile()), "(none)");
-    }
+    void WriteSettings(SettingValues values) const { WriteTestSettings(environment, values); }
+    std::string Stored(const std::string& key) const { return StoredSetting(environment, key); }
     // Opening binds the document to the file and shows one 16 x 16 image.
     void Open(const std::string& path)
     {
@@ -87,7 +76,7 @@ TEST_F(StartUpRun, TheStartupSettingChoosesTheFirstDocument)
 {
     const std::string recent = folder.Write("icons/recent.ico", "x");
     struct Case {
-        Values Settings;
+        SettingValues Settings;
         bool Opens;
         IconImageInfo Image;
         bool StartDialog;

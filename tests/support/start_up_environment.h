@@ -1,4 +1,8 @@
 #pragma once
+#include <initializer_list>
+#include <string>
+#include <utility>
+
 #include "glimworth/mainwindow/start_up.h"
 #include "support/temp_folder.h"
 
@@ -11,5 +15,12 @@ StartUpEnvironment TestEnvironment(const TempFolder& folder, const std::string& 
 
 // The fixed today of TestEnvironment.
 QDate TestToday();
+
+// Writes settings.xml of the environment's data folder with these
+// "Settings\<key>" values, and reads one back from the file ("(none)" when
+// missing).
+using SettingValues = std::initializer_list<std::pair<std::string, std::string>>;
+void WriteTestSettings(const StartUpEnvironment& environment, SettingValues values);
+std::string StoredSetting(const StartUpEnvironment& environment, const std::string& key);
 
 } // namespace glimworth

@@ -19,7 +19,10 @@ StartUpEnd frmMain::StartUp(Questions& questions, const StartUpEnvironment& envi
     ApplyPlacement(ReadWindowPlacement(state_.SettingsXml));
 
     const FirstDocument first =
-        OpenFirstDocument(state_, *this, questions, environment.CommandLine, commands_.OpenDocument);
+        OpenFirstDocument(state_, *this, questions, environment.CommandLine, [this](const std::string& path) {
+            if (commands_.OpenDocument)
+                commands_.OpenDocument(path);
+        });
     if (first.ShowLog)
         logDock_->show();
 

@@ -27,17 +27,8 @@ struct WindowStartUp : ::testing::Test {
                                     [this] { return saveAnswers.at(static_cast<std::size_t>(asked++)); }});
     }
     std::string SettingsFile() const { return environment.DataFolder + "settings.xml"; }
-    void WriteSettings(std::initializer_list<std::pair<std::string, std::string>> values) const
-    {
-        std::string document;
-        for (const auto& [key, value] : values)
-            SetXMLString("Settings\\" + key, value, document);
-        ASSERT_TRUE(SaveXMLFile(document, SettingsFile()));
-    }
-    std::string Stored(const std::string& key) const
-    {
-        return GetXMLString("Settings\\" + key, LoadXMLFile(SettingsFile()), "(none)");
-    }
+    void WriteSettings(SettingValues values) const { WriteTestSettings(environment, values); }
+    std::string Stored(const std::string& key) const { return StoredSetting(environment, key); }
     QAction* Action(const char* name) const { return window.findChild<QAction*>(name); }
     void StartUp() { ASSERT_FALSE(window.StartUp(questions, environment).Quit); }
 };
