@@ -1,18 +1,21 @@
 #include "glimworth/document/file_bytes.h"
 
 #include <fstream>
-#include <iterator>
 
 namespace glimworth {
 
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes)
 {
     bytes.clear();
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file)
         return false;
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
+    const std::streamoff length = file.tellg();
+    if (length < 0)
+        return false;
+    bytes.resize(static_cast<std::size_t>(length));
+    file.seekg(0);
+    return static_cast<bool>(file.read(reinterpret_cast<char*>(bytes.data()), length));
 }
 
 } // namespace glimworth

@@ -1,5 +1,7 @@
 #include "glimworth/document/icon_document.h"
 
+#include <utility>
+
 #include "glimworth/document/special_colors.h"
 
 namespace glimworth {
@@ -8,9 +10,10 @@ IconDocument::IconDocument() : IconPixels(1), IconInfo(1) {}
 
 void IconDocument::ClearImages()
 {
-    // The first slab is kept and refilled: a read empties the document first,
-    // and a fresh 512 KB slab per read costs more than the fill.
-    IconPixels.resize(1);
+    while (IconPixels.size() > 1) {
+        spareSlabs_.Slabs.push_back(std::move(IconPixels.back()));
+        IconPixels.pop_back();
+    }
     IconPixels[0].fillPlane(PixelSlab::ColourPlane, TransparentColor);
     IconPixels[0].fillPlane(PixelSlab::TransparencyPlane, 0);
     IconInfo.assign(1, IconImageInfo());
@@ -25,8 +28,8 @@ bool IconDocument::AddImage(int16_t maxX, int16_t maxY, int16_t bitDepth, int16_
     ++LastIcon;
     CurrentIcon = LastIcon;
     const auto count = static_cast<std::size_t>(LastIcon) + 1;
-    if (IconPixels.size() < count)
-        IconPixels.resize(count);
+    while (IconPixels.size() < count)
+        IconPixels.push_back(TakeSlab());
     if (IconInfo.size() < count)
         IconInfo.resize(count);
 
@@ -52,14 +55,24 @@ void IconDocument::DeleteImage(int index)
     if (index < 0 || LastIcon < 0)
         return;
     const int removed = index < LastIcon ? index : LastIcon;
+    spareSlabs_.Slabs.push_back(std::move(IconPixels[static_cast<std::size_t>(removed)]));
     IconPixels.erase(IconPixels.begin() + removed);
     IconInfo.erase(IconInfo.begin() + removed);
     --LastIcon;
     if (IconPixels.empty()) {
-        IconPixels.resize(1);
+        IconPixels.push_back(TakeSlab());
         IconInfo.resize(1);
     }
     CurrentIcon = static_cast<int16_t>(index <= LastIcon ? index : LastIcon);
+}
+
+PixelSlab IconDocument::TakeSlab()
+{
+    if (spareSlabs_.Slabs.empty())
+        return PixelSlab();
+    PixelSlab slab = std::move(spareSlabs_.Slabs.back());
+    spareSlabs_.Slabs.pop_back();
+    return slab;
 }
 
 } // namespace glimworth

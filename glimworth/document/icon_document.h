@@ -78,6 +78,23 @@ public:
     // removes the last; a negative index does nothing. CurrentIcon becomes the
     // index, or the new last image when the index no longer exists.
     void DeleteImage(int index);
+
+private:
+    // Slabs of removed images, reused by AddImage: a slab is 512 KiB whatever
+    // its image's size, and reading a file of many small images must not
+    // allocate and clear one per image. Cells outside an image's size carry no
+    // meaning, so a reused slab is only reset inside the new image.
+    struct SlabPool {
+        SlabPool() = default;
+        // A copy of the document starts with an empty pool.
+        SlabPool(const SlabPool&) {}
+        SlabPool& operator=(const SlabPool&) { return *this; }
+        SlabPool(SlabPool&&) noexcept = default;
+        SlabPool& operator=(SlabPool&&) noexcept = default;
+        std::vector<PixelSlab> Slabs;
+    };
+    SlabPool spareSlabs_;
+    PixelSlab TakeSlab();
 };
 
 } // namespace glimworth
