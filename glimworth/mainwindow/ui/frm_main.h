@@ -51,7 +51,7 @@ public:
     void SetIconListCaption();
     void OptIconClick(int index) override;
     void ImagesChanged(bool selectLast) override;
-    void ScrollTop();
+    void ScrollTop() override;
     void ScrollBottom();
 
     // Image switching and modes.
