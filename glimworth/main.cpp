@@ -4,12 +4,15 @@
 #include "glimworth/document/editor_state.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/mainwindow/window_layout.h"
+#include "glimworth/services/ui/editor_questions.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     glimworth::EditorState state;
     glimworth::frmMain window(state);
+    glimworth::EditorQuestions questions(&window, state.UseNewFont);
+    window.SetQuestions(questions);
 
     // A new untitled document of one 32 x 32 32-bit image.
     state.Document.ClearImages();

@@ -40,6 +40,7 @@ frmMain::frmMain(EditorState& state, QWidget* parent) : QMainWindow(parent), sta
     BuildMenus();
     BuildToolbars();
     BuildControls();
+    BuildSaveLog();
     ConnectCommands();
     CaptionChanged();
 }

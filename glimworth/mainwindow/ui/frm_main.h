@@ -9,10 +9,12 @@
 #include "glimworth/document/editor_state.h"
 #include "glimworth/mainwindow/preview_painter.h"
 #include "glimworth/mainwindow/window_layout.h"
+#include "glimworth/services/questions.h"
 
 class QAction;
 class QFrame;
 class QLabel;
+class QListWidget;
 class QMenu;
 class QScrollBar;
 class QToolBar;
@@ -27,7 +29,7 @@ class ImageBox;
 // and is told of changes through DocumentView. One class, several files:
 // frm_main.cpp (controls), frm_main_menus.cpp, frm_main_layout.cpp,
 // frm_main_canvas.cpp, frm_main_zoom.cpp, frm_main_icon_list.cpp,
-// frm_main_switch.cpp.
+// frm_main_switch.cpp, frm_main_file_commands.cpp.
 class frmMain : public QMainWindow, public DocumentView {
     Q_OBJECT
 public:
@@ -61,6 +63,18 @@ public:
     void SetStatusText(const std::string& text) override;
     void PumpEvents() override;
 
+    // File commands. They ask the user through questions, which the window
+    // is given from outside (tests give scripted answers); until then the
+    // commands do nothing.
+    void SetQuestions(Questions& questions);
+    void mnuNewClick();
+    void mnuOpenClick();
+    void mnuSaveClick();
+    void mnuSaveAsClick();
+    void mnuCloseClick();
+    void AppendSaveLog(const std::string& line) override;
+    void SetBusy(bool busy) override;
+
     // Zoom and grid.
     void CheckPixelSize();
     void CheckAuto();
@@ -93,6 +107,7 @@ private:
     void BuildControls();
     void BuildMenus();
     void BuildToolbars();
+    void BuildSaveLog();
     void ConnectCommands();
     QAction* Action(const char* name) const;
     QMenu* Menu(const char* name) const;
@@ -110,6 +125,7 @@ private:
     void SetPreviewBackground(PreviewBackground background);
 
     EditorState& state_;
+    Questions* questions_ = nullptr;
     bool fitInWindow_ = true;
     bool showGrid_ = false;
     bool shapePreview_ = false; // a dragged shape's preview lives in the selection buffer
@@ -138,6 +154,7 @@ private:
     QWidget* picInspector_ = nullptr;
     QLabel* lblIconList_ = nullptr;
     IconListWidget* picIcons_ = nullptr;
+    QListWidget* lstLog_ = nullptr; // the save log, shown only on request
 };
 
 } // namespace glimworth
