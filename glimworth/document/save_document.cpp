@@ -114,22 +114,27 @@ bool ReportedCursor(Questions& questions, const WriteResult& result)
     return Reported(questions, result, "UnableSaveCUR", "Glimworth was unable to save your cursor.  %e");
 }
 
-// Writes the document in the form given, when there is one: the form is put
-// in place for the writer and stays only when the write succeeds.
+// Writes a cursor or an animated cursor. When the document needs the
+// format's form, the user agrees first, and the adapted copy is put in place
+// for the writer; it stays only when the write succeeds.
 template <typename Write>
-WriteResult WriteInForm(EditorState& state, DocumentView& view, std::optional<IconDocument> form, Write write)
+SaveOutcome WriteCursorKind(EditorState& state, DocumentView& view, Questions& questions, bool needsAdapting,
+                            const char* messageKey, const std::string& question,
+                            IconDocument (*adapted)(const IconDocument&), Write write)
 {
-    if (!form)
-        return write();
-    std::swap(state.Document, *form);
-    const WriteResult result = write();
-    if (!result) {
-        std::swap(state.Document, *form);
-        return result;
+    if (!needsAdapting)
+        return ReportedCursor(questions, write()) ? SaveOutcome::Written : SaveOutcome::Failed;
+    if (!AgreesTo(state, questions, messageKey, question))
+        return SaveOutcome::Declined;
+    IconDocument form = adapted(state.Document);
+    std::swap(state.Document, form);
+    if (!ReportedCursor(questions, write())) {
+        std::swap(state.Document, form);
+        return SaveOutcome::Failed;
     }
     state.Undo.Clear();
     view.ImagesChanged(false);
-    return result;
+    return SaveOutcome::Written;
 }
 
 SaveOutcome WriteTarget(EditorState& state, DocumentView& view, Questions& questions, const std::string& target)
@@ -140,40 +145,28 @@ SaveOutcome WriteTarget(EditorState& state, DocumentView& view, Questions& quest
         return SaveOutcome::Failed;
 
     if (kind == IconFileKind::AnimatedCursor) {
-        std::optional<IconDocument> form;
-        if (!state.Document.ANIMode) {
-            if (!AgreesTo(state, questions, "SaveANI",
-                          GetLangString("Messages", "SaveANI",
-                                        "You are about to save your current file as an animated cursor.  Please note "
-                                        "that all sizes will be changed to 32 x 32, and all formats will be the same "
-                                        "as the first icon. Continue?")))
-                return SaveOutcome::Declined;
-            form = AdaptedForAnimatedCursor(state.Document);
-        }
-        const auto write = [&] { return WriteANIFile(state, view, target); };
-        if (!ReportedCursor(questions, WriteInForm(state, view, std::move(form), write)))
-            return SaveOutcome::Failed;
+        const SaveOutcome outcome = WriteCursorKind(
+            state, view, questions, !state.Document.ANIMode, "SaveANI",
+            GetLangString("Messages", "SaveANI",
+                          "You are about to save your current file as an animated cursor.  Please note that all "
+                          "sizes will be changed to 32 x 32, and all formats will be the same as the first icon. "
+                          "Continue?"),
+            AdaptedForAnimatedCursor, [&] { return WriteANIFile(state, view, target); });
+        if (outcome != SaveOutcome::Written)
+            return outcome;
     }
     view.AppendSaveLog("S_FT");
 
-    if (kind == IconFileKind::Cursor) {
-        std::optional<IconDocument> form;
-        if (state.Document.LastIcon > 0) {
-            if (!AgreesTo(state, questions, "CurIcons",
-                          GetLangString("Messages", "CurIcons",
-                                        "You are about to save the current project as a cursor.  Your current project "
-                                        "contains more than one icon.  All icons after the first one will be "
-                                        "deleted.  Continue?")))
-                return SaveOutcome::Declined;
-            form = AdaptedForCursor(state.Document);
-        }
-        const auto write = [&] {
-            const DocumentProperties& props = state.Document.DocProps;
-            return WriteCURFile(state, view, target, 0, props.HotspotX, props.HotspotY);
-        };
-        if (!ReportedCursor(questions, WriteInForm(state, view, std::move(form), write)))
-            return SaveOutcome::Failed;
-    }
+    if (kind == IconFileKind::Cursor)
+        return WriteCursorKind(state, view, questions, state.Document.LastIcon > 0, "CurIcons",
+                               GetLangString("Messages", "CurIcons",
+                                             "You are about to save the current project as a cursor.  Your current "
+                                             "project contains more than one icon.  All icons after the first one "
+                                             "will be deleted.  Continue?"),
+                               AdaptedForCursor, [&] {
+                                   const DocumentProperties& props = state.Document.DocProps;
+                                   return WriteCURFile(state, view, target, 0, props.HotspotX, props.HotspotY);
+                               });
     return SaveOutcome::Written;
 }
 
