@@ -1,10 +1,22 @@
+#include <string>
+
 #include <QApplication>
 
-#include "glimworth/document/document_operations.h"
 #include "glimworth/document/editor_state.h"
+#include "glimworth/mainwindow/start_up.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
-#include "glimworth/mainwindow/window_layout.h"
 #include "glimworth/services/ui/editor_questions.h"
+
+namespace {
+// The editor takes one argument; a path with blanks may arrive in pieces.
+std::string ArgumentText(int argc, char** argv)
+{
+    std::string text;
+    for (int i = 1; i < argc; ++i)
+        text += (i > 1 ? " " : "") + std::string(argv[i]);
+    return text;
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -14,16 +26,8 @@ int main(int argc, char** argv)
     glimworth::EditorQuestions questions(&window, state.UseNewFont);
     window.SetQuestions(questions);
 
-    // A new untitled document of one 32 x 32 32-bit image.
-    state.Document.ClearImages();
-    glimworth::SwitchICOMode(state, window);
-    glimworth::AddIcon(state, window, 31, 31, 32, -1);
-    state.Document.Saved = true;
-    state.Document.FileNamed = false;
-    window.CaptionChanged();
-
-    // The stored window size is in twips; 8000 when nothing is stored.
-    window.resize(glimworth::PixelsFromTwips(8000), glimworth::PixelsFromTwips(8000));
-    window.show();
+    const glimworth::StartUpEnd end = window.StartUp(questions, glimworth::MachineEnvironment(ArgumentText(argc, argv)));
+    if (end.Quit)
+        return 0;
     return app.exec();
 }

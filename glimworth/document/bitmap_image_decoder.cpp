@@ -47,7 +47,8 @@ void DecodeColourRows(const uint8_t* pixels, uint64_t rowLength, const IconBitma
     }
 }
 
-void ApplyAndMask(ByteView file, uint64_t maskStart, const IconBitmapHeader& header, PixelSlab& slab)
+void ApplyAndMask(ByteView file, uint64_t maskStart, const IconBitmapHeader& header, PixelSlab& slab,
+                  MaskedWhiteIn32Bit maskedWhite)
 {
     const uint64_t rowLength = ColourRowLength(header.Width, 1);
     for (int y = 0; y < header.Height; ++y) {
@@ -58,7 +59,8 @@ void ApplyAndMask(ByteView file, uint64_t maskStart, const IconBitmapHeader& hea
             if (!masked)
                 continue;
             int32_t& colour = slab.at(x, top, PixelSlab::ColourPlane);
-            if (colour == 0 || (colour == White && header.BitCount == 32))
+            if (colour == 0 ||
+                (colour == White && header.BitCount == 32 && maskedWhite == MaskedWhiteIn32Bit::Transparent))
                 colour = TransparentColor;
             else if (colour == White)
                 colour = InverseColor;
@@ -74,6 +76,13 @@ int64_t IconRowsFromBiHeight(uint32_t biHeight)
     if ((biHeight & 1) && (half & 1))
         ++half;
     return half;
+}
+
+uint64_t IconBitmapDataLength(const IconBitmapHeader& header)
+{
+    const uint64_t paletteBytes = header.BitCount <= 8 ? 4u << header.BitCount : 0;
+    return paletteBytes + (ColourRowLength(header.Width, header.BitCount) + ColourRowLength(header.Width, 1)) *
+                              static_cast<uint64_t>(header.Height);
 }
 
 bool IsIconBitDepth(int bitCount)
@@ -94,7 +103,7 @@ std::optional<IconBitmapHeader> ReadIconBitmapHeader(ByteView file, uint64_t off
 }
 
 BitmapDecodeResult DecodeBitmapImage(ByteView file, uint64_t headerOffset, const IconBitmapHeader& header,
-                                     PixelSlab& slab)
+                                     PixelSlab& slab, MaskedWhiteIn32Bit maskedWhite)
 {
     const uint64_t dataStart = headerOffset + IconBitmapHeader::HeaderSize;
     const int paletteEntries = header.BitCount <= 8 ? 1 << header.BitCount : 0;
@@ -111,7 +120,7 @@ BitmapDecodeResult DecodeBitmapImage(ByteView file, uint64_t headerOffset, const
         return BitmapDecodeResult::Truncated;
 
     DecodeColourRows(file.bytes().data() + pixelStart, rowLength, header, palette, slab);
-    ApplyAndMask(file, pixelStart + colourBytes, header, slab);
+    ApplyAndMask(file, pixelStart + colourBytes, header, slab, maskedWhite);
     return BitmapDecodeResult::Decoded;
 }
 

@@ -27,18 +27,27 @@ bool IsIconBitDepth(int bitCount);
 // 1..256 each way and a depth of 1, 4, 8, 24 or 32.
 std::optional<IconBitmapHeader> ReadIconBitmapHeader(ByteView file, uint64_t offset);
 
+// Bytes from the end of the header to the end of the last AND row: palette,
+// colour rows and mask rows.
+uint64_t IconBitmapDataLength(const IconBitmapHeader& header);
+
 enum class BitmapDecodeResult {
     Decoded,
     Truncated, // the colour rows run past the end of the file: nothing was stored
     Broken,    // the palette runs past the end of the file
 };
 
+// What masked white becomes in a 32-bit image: the document has no
+// screen-inverse pixels there, while the picture import keeps them.
+enum class MaskedWhiteIn32Bit { Transparent, Inverse };
+
 // Decodes the palette, colour rows and AND mask that follow the header at
 // headerOffset into slab (rows top-down). Masked black becomes
-// TransparentColor and masked white InverseColor; 32-bit images also get their
-// transparency in plane 1 and have no screen-inverse pixels. Mask rows that
-// run past the end of the file count as masked.
+// TransparentColor and masked white InverseColor (in 32-bit images as
+// maskedWhite says); 32-bit images also get their transparency in plane 1.
+// Mask rows that run past the end of the file count as masked.
 [[nodiscard]] BitmapDecodeResult DecodeBitmapImage(ByteView file, uint64_t headerOffset, const IconBitmapHeader& header,
-                                                   PixelSlab& slab);
+                                                   PixelSlab& slab,
+                                                   MaskedWhiteIn32Bit maskedWhite = MaskedWhiteIn32Bit::Transparent);
 
 } // namespace glimworth

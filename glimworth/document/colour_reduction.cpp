@@ -7,6 +7,7 @@
 
 #include "glimworth/document/pixel_slab.h"
 #include "glimworth/document/special_colors.h"
+#include "glimworth/document/standard_palette.h"
 #include "glimworth/services/colour_procedures.h"
 #include "glimworth/services/vb_rounding.h"
 
@@ -14,12 +15,10 @@ namespace glimworth {
 
 namespace {
 
-int RoundToInt(double value) { return static_cast<int>(RoundHalfEven(value)); }
-
 constexpr int32_t White = RGB(255, 255, 255);
 
-
 // Rounds to the nearest whole number, halves to the even one.
+int RoundToInt(double value) { return static_cast<int>(RoundHalfEven(value)); }
 
 // The colour a cell stands for when palettes are counted.
 int32_t CountedColor(int32_t value)
@@ -86,26 +85,116 @@ int NextStep(int step, int paletteLast)
     return next > 16 ? 0 : next;
 }
 
-int32_t Average(int32_t color1, int32_t color2)
+// Palette entries as separate channels, so the many distance tests of the
+// merging run over plain arrays.
+struct Channels {
+    std::vector<int> Red, Green, Blue;
+
+    explicit Channels(const std::vector<int32_t>& palette, std::size_t count)
+    {
+        for (std::size_t k = 0; k < count; ++k) {
+            Red.push_back(GetRed(palette[k]));
+            Green.push_back(GetGreen(palette[k]));
+            Blue.push_back(GetBlue(palette[k]));
+        }
+    }
+    int Distance(std::size_t i, std::size_t j) const
+    {
+        return std::abs(Red[i] - Red[j]) + std::abs(Green[i] - Green[j]) + std::abs(Blue[i] - Blue[j]);
+    }
+    void Erase(std::size_t k)
+    {
+        for (std::vector<int>* channel : {&Red, &Green, &Blue})
+            channel->erase(channel->begin() + static_cast<std::ptrdiff_t>(k));
+    }
+};
+
+// Finds the palette entry nearest to a colour: the first entry in palette
+// order among those at the smallest distance. Entries are kept in order of
+// red, and the search walks outward from the colour's red until red alone
+// is farther than the best entry found.
+class NearestEntry {
+public:
+    NearestEntry(const std::vector<int32_t>& palette, std::size_t count)
+    {
+        for (std::size_t k = 0; k < count; ++k)
+            byRed_.push_back({GetRed(palette[k]), GetGreen(palette[k]), GetBlue(palette[k]), k});
+        std::sort(byRed_.begin(), byRed_.end(),
+                  [](const Entry& a, const Entry& b) { return a.red != b.red ? a.red < b.red : a.index < b.index; });
+    }
+
+    std::size_t Find(int red, int green, int blue) const
+    {
+        int bestDistance = 3 * 255 + 1;
+        std::size_t best = 0;
+        const auto consider = [&](const Entry& entry) {
+            const int distance = std::abs(entry.red - red) + std::abs(entry.green - green) + std::abs(entry.blue - blue);
+            if (distance < bestDistance || (distance == bestDistance && entry.index < best)) {
+                bestDistance = distance;
+                best = entry.index;
+            }
+        };
+        const auto start = std::lower_bound(byRed_.begin(), byRed_.end(), red,
+                                            [](const Entry& entry, int value) { return entry.red < value; });
+        for (auto up = start; up != byRed_.end() && up->red - red <= bestDistance; ++up)
+            consider(*up);
+        for (auto down = start; down != byRed_.begin() && red - (down - 1)->red <= bestDistance; --down)
+            consider(*(down - 1));
+        return best;
+    }
+
+private:
+    struct Entry {
+        int red, green, blue;
+        std::size_t index;
+    };
+    std::vector<Entry> byRed_;
+};
+
+// The smallest distance between two entries: a sweep in order of red, which
+// stops looking at an entry's followers once red alone reaches the best found.
+int SmallestDistance(const Channels& entries)
 {
-    return RGB((GetRed(color1) + GetRed(color2)) / 2, (GetGreen(color1) + GetGreen(color2)) / 2, (GetBlue(color1) + GetBlue(color2)) / 2);
+    std::vector<std::array<int, 3>> sorted;
+    for (std::size_t k = 0; k < entries.Red.size(); ++k)
+        sorted.push_back({entries.Red[k], entries.Green[k], entries.Blue[k]});
+    std::sort(sorted.begin(), sorted.end());
+    int smallest = 3 * 255 + 1;
+    for (std::size_t i = 0; i < sorted.size(); ++i)
+        for (std::size_t j = i + 1; j < sorted.size() && sorted[j][0] - sorted[i][0] < smallest; ++j)
+            smallest = std::min(smallest, sorted[j][0] - sorted[i][0] + std::abs(sorted[j][1] - sorted[i][1]) +
+                                              std::abs(sorted[j][2] - sorted[i][2]));
+    return smallest;
 }
 
 // Merges near entries, each round with a wider threshold, until 254 remain.
 void MergeTo254(PaletteWork& work)
 {
     constexpr int Target = 253;
-    std::vector<int32_t>& palette = work.Palette;
-    for (int32_t threshold = 3;; threshold += 3) {
+    Channels entries(work.Palette, work.Palette.size());
+    for (int threshold = 3;; threshold += 3) {
+        // A round whose threshold is not above the smallest distance merges
+        // nothing; go straight to the first one that will.
+        const int smallest = SmallestDistance(entries);
+        while (threshold <= smallest)
+            threshold += 3;
         const int roundLast = work.PaletteLast;
         for (int i = 0; i <= roundLast - 1; ++i) {
+            const auto a = static_cast<std::size_t>(i);
             for (int j = i + 1; j <= work.PaletteLast; ++j) {
-                if (ColorDistance(palette[i], palette[j]) >= threshold)
+                const auto b = static_cast<std::size_t>(j);
+                if (entries.Distance(a, b) >= threshold)
                     continue;
-                palette[i] = Average(palette[i], palette[j]);
-                palette.erase(palette.begin() + j);
-                if (--work.PaletteLast == Target)
+                entries.Red[a] = (entries.Red[a] + entries.Red[b]) / 2;
+                entries.Green[a] = (entries.Green[a] + entries.Green[b]) / 2;
+                entries.Blue[a] = (entries.Blue[a] + entries.Blue[b]) / 2;
+                entries.Erase(b);
+                if (--work.PaletteLast == Target) {
+                    work.Palette.clear();
+                    for (std::size_t k = 0; k < entries.Red.size(); ++k)
+                        work.Palette.push_back(RGB(entries.Red[k], entries.Green[k], entries.Blue[k]));
                     return;
+                }
                 // The entry that moved into place j waits for the next sweep.
             }
         }
@@ -124,12 +213,7 @@ void SetMonochromePalette(PaletteWork& work)
 
 void Set16ColorPalette(PaletteWork& work)
 {
-    work.Palette = {
-        RGB(0, 0, 0),     RGB(255, 255, 255), RGB(192, 192, 192), RGB(128, 128, 128),
-        RGB(255, 0, 0),   RGB(128, 0, 0),     RGB(255, 255, 0),   RGB(128, 128, 0),
-        RGB(0, 255, 0),   RGB(0, 128, 0),     RGB(0, 255, 255),   RGB(0, 128, 128),
-        RGB(0, 0, 255),   RGB(0, 0, 128),     RGB(255, 0, 255),   RGB(128, 0, 128),
-    };
+    work.Palette.assign(Standard16Colors.begin(), Standard16Colors.end());
     work.PaletteLast = 15;
 }
 
@@ -171,6 +255,7 @@ void ReduceToPalette(PixelBuffer& buffer, const PaletteWork& work)
         for (int y = 0; y < rows; ++y)
             working[cell(x, y)] = buffer.at(x, y, PixelSlab::ColourPlane) & 0xFFFFFF;
 
+    const NearestEntry nearest(work.Palette, static_cast<std::size_t>(work.PaletteLast) + 1);
     const auto diffuse = [&](int x, int y, int errorRed, int errorGreen, int errorBlue, double weight) {
         if (x < 0 || y < 0 || x >= columns || y >= rows)
             return;
@@ -186,16 +271,7 @@ void ReduceToPalette(PixelBuffer& buffer, const PaletteWork& work)
             if (IsSpecialColor(target))
                 continue;
             const int32_t value = working[cell(x, y)];
-            int best = 0;
-            int32_t bestDistance = ColorDistance(value, work.Palette[0]);
-            for (int k = 1; k <= work.PaletteLast; ++k) {
-                const int32_t distance = ColorDistance(value, work.Palette[static_cast<std::size_t>(k)]);
-                if (distance < bestDistance) {
-                    best = k;
-                    bestDistance = distance;
-                }
-            }
-            const int32_t chosen = work.Palette[static_cast<std::size_t>(best)];
+            const int32_t chosen = work.Palette[nearest.Find(GetRed(value), GetGreen(value), GetBlue(value))];
             target = chosen;
             const int errorRed = GetRed(value) - GetRed(chosen);
             const int errorGreen = GetGreen(value) - GetGreen(chosen);

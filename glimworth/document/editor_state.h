@@ -31,6 +31,7 @@ struct EditorState {
     std::string MessagesFile;
 
     bool RequestMode = false; // serving a request file
+    std::string RequestName;  // the application that sent the request
     bool UseNewFont = false;  // switch "Tahoma" controls to "Segoe UI"
 };
 

@@ -1,6 +1,8 @@
 #include "glimworth/document/file_replacement.h"
 
-#include <QSaveFile>
+#include <string_view>
+
+#include "platform/atomic_file.h"
 
 namespace glimworth {
 
@@ -8,15 +10,8 @@ bool ReplaceFileContents(const std::string& path, const std::vector<uint8_t>& by
 {
     if (path.empty())
         return false;
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const auto length = static_cast<qint64>(bytes.size());
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), length) != length) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return platform::WriteFileAtomically(path,
+                                         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 } // namespace glimworth

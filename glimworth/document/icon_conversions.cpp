@@ -1,7 +1,6 @@
 #include "glimworth/document/icon_conversions.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "glimworth/document/colour_reduction.h"
 #include "glimworth/services/colour_procedures.h"
@@ -18,23 +17,6 @@ constexpr int32_t White = RGB(255, 255, 255);
 constexpr int DiffusionLimit = 300;
 
 bool DiffusionFits(const PixelBuffer& buffer) { return buffer.MaxX() < DiffusionLimit && buffer.MaxY() < DiffusionLimit; }
-
-int Red(int32_t color) { return color & 0xFF; }
-int Green(int32_t color) { return (color >> 8) & 0xFF; }
-int Blue(int32_t color) { return (color >> 16) & 0xFF; }
-
-// Moves each channel toward white by weight / 255 of the distance (a weight of
-// 1 changes nothing, as the editor's colour blending does).
-int32_t BlendTowardWhite(int32_t color, int weight)
-{
-    weight = std::clamp(weight, 0, 255);
-    if (weight == 1)
-        weight = 0;
-    const auto blend = [weight](int channel) {
-        return channel - static_cast<int>(std::nearbyint((channel - 255) / 255.0 * weight));
-    };
-    return RGB(blend(Red(color)), blend(Green(color)), blend(Blue(color)));
-}
 
 // Visits the visible cells column by column. Cells that are transparent by
 // their transparency (128 or more) become TransparentColor and are skipped;
@@ -129,7 +111,7 @@ void ReduceBufferToMonochrome(PixelBuffer& buffer)
         ReduceToPalette(buffer, work);
     }
     ForEachVisibleCell(buffer, [](int32_t& color, int32_t&) {
-        color = Red(color) + Green(color) + Blue(color) > 384 ? White : 0;
+        color = GetRed(color) + GetGreen(color) + GetBlue(color) > 384 ? White : 0;
     });
 }
 
@@ -145,7 +127,7 @@ void ReduceBufferTo16Colors(PixelBuffer& buffer)
 
 void ReduceBufferTo256Colors(PixelBuffer& buffer)
 {
-    ForEachVisibleCell(buffer, [](int32_t& color, int32_t& transparency) { color = BlendTowardWhite(color, transparency); });
+    ForEachVisibleCell(buffer, [](int32_t& color, int32_t& transparency) { color = BlendColors(color, White, transparency); });
 }
 
 void ConvertIconToMonochrome(EditorState& state, DocumentView& view, bool bracketOpen)

@@ -8,8 +8,11 @@ IconDocument::IconDocument() : IconPixels(1), IconInfo(1) {}
 
 void IconDocument::ClearImages()
 {
-    IconPixels.assign(1, PixelSlab());
+    // The first slab is kept and refilled: a read empties the document first,
+    // and a fresh 512 KB slab per read costs more than the fill.
+    IconPixels.resize(1);
     IconPixels[0].fillPlane(PixelSlab::ColourPlane, TransparentColor);
+    IconPixels[0].fillPlane(PixelSlab::TransparencyPlane, 0);
     IconInfo.assign(1, IconImageInfo());
     LastIcon = -1;
     CurrentIcon = -1;

@@ -8,7 +8,7 @@
 #include "glimworth/document/icon_file_kind.h"
 #include "glimworth/document/icon_file_reader.h"
 #include "glimworth/document/picture_file.h"
-#include "glimworth/document/recent_files.h"
+#include "glimworth/document/recent_file_update.h"
 #include "glimworth/document/save_document.h"
 #include "glimworth/document/template_match.h"
 #include "glimworth/services/language.h"

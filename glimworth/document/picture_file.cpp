@@ -30,17 +30,19 @@ const char* PictureFormat(const std::vector<uint8_t>& bytes)
 }
 } // namespace
 
-bool IsPictureFile(const std::string& path)
+QImage LoadPicture(const std::string& path)
 {
     std::vector<uint8_t> bytes;
     const char* format = ReadFileBytes(path, bytes) ? PictureFormat(bytes) : nullptr;
     if (!format)
-        return false;
+        return {};
     QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
-    return !reader.read().isNull();
+    return reader.read();
 }
+
+bool IsPictureFile(const std::string& path) { return !LoadPicture(path).isNull(); }
 
 } // namespace glimworth

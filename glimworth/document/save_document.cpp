@@ -11,7 +11,7 @@
 #include "glimworth/document/ico_writer.h"
 #include "glimworth/document/icon_file_kind.h"
 #include "glimworth/document/image_set_checks.h"
-#include "glimworth/document/recent_files.h"
+#include "glimworth/document/recent_file_update.h"
 #include "glimworth/document/target_adaptation.h"
 #include "glimworth/document/template_match.h"
 #include "glimworth/services/language.h"

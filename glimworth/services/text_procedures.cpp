@@ -61,18 +61,34 @@ bool IsValidInteger(double value)
     return rounded >= std::numeric_limits<int16_t>::min() && rounded <= std::numeric_limits<int16_t>::max();
 }
 
-bool IsValidInteger(const std::string& value)
+std::string UpperCase(std::string text)
 {
-    std::string number = TrimBlanks(value);
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+std::optional<double> ReadNumber(const std::string& text)
+{
+    std::string number = TrimBlanks(text);
     if (!number.empty() && number.front() == '+')
         number.erase(0, 1);
     // Plain decimal notation only: from_chars would also take "inf" and "nan".
     if (number.empty() || number.find_first_not_of("0123456789.eE-+") != std::string::npos)
-        return false;
+        return std::nullopt;
     double parsed = 0;
     const char* end = number.data() + number.size();
     const auto [stop, error] = std::from_chars(number.data(), end, parsed);
-    return error == std::errc() && stop == end && IsValidInteger(parsed);
+    if (error != std::errc() || stop != end || !std::isfinite(parsed))
+        return std::nullopt;
+    return parsed;
+}
+
+bool IsValidInteger(const std::string& value)
+{
+    const std::optional<double> number = ReadNumber(value);
+    return number && IsValidInteger(*number);
 }
 
 } // namespace glimworth

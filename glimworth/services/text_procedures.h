@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 namespace glimworth {
@@ -16,6 +17,13 @@ std::size_t FindText(const std::string& text, const std::string& find, std::size
 // again. An empty find changes nothing.
 std::string ReplaceText(const std::string& text, const std::string& find, const std::string& with, int start = 1,
                         int count = -1, TextCompare compare = TextCompare::Exact);
+
+// The text with the ASCII letters a..z in upper case.
+std::string UpperCase(std::string text);
+
+// The value of a text that reads as a number in plain decimal notation
+// (blanks around it and a sign allowed); std::nullopt otherwise.
+std::optional<double> ReadNumber(const std::string& text);
 
 // True when the text reads as a number (blanks around it allowed) whose value,
 // rounded halves-to-even, fits a 16-bit integer. An empty text is not one.

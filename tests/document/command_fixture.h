@@ -7,8 +7,8 @@
 
 #include "glimworth/document/document_view.h"
 #include "glimworth/document/editor_state.h"
-#include "glimworth/document/recent_files.h"
 #include "glimworth/document/special_colors.h"
+#include "glimworth/mainwindow/recent_files.h"
 #include "glimworth/services/xml_store.h"
 #include "support/scripted_questions.h"
 #include "support/temp_folder.h"
@@ -32,8 +32,6 @@ struct CommandView : DocumentView {
     void SetStatusText(const std::string& text) override { Status = text; }
 };
 
-using RecentList = std::array<std::string, RecentFileCount>;
-
 struct CommandFixture : ::testing::Test {
     EditorState state;
     CommandView view;
@@ -55,7 +53,7 @@ struct CommandFixture : ::testing::Test {
             SetXMLString("Settings\\RecentFile" + std::to_string(entry), entries[static_cast<std::size_t>(entry - 1)],
                          state.SettingsXml);
     }
-    RecentList Recent() const { return ReadRecentFiles(state.SettingsXml); }
+    RecentList Recent() const { return ReadRecentList(state.SettingsXml); }
     void SwitchOff(const std::string& messageKey) { SetXMLString("Messages\\" + messageKey, "True", state.MessagesXml); }
 };
 

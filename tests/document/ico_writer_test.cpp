@@ -5,7 +5,7 @@
 
 #include "document/file_bytes.h"
 #include "document/icon_fixtures.h"
-#include "document/recording_view.h"
+#include "support/recording_view.h"
 #include "glimworth/document/ico_writer.h"
 #include "glimworth/document/image_encoders.h"
 #include "support/temp_folder.h"

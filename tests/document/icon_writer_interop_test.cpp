@@ -92,6 +92,23 @@ protected:
         GLIMWORTH_REQUIRE_PEER(PillowInstalled(), "Pillow");
         state.Document.ClearImages();
     }
+    // Writes the document as an icon file and checks that icotool lists
+    // every image with its size.
+    Listing WriteAndList(const std::string& path)
+    {
+        EXPECT_TRUE(WriteICOFile(state, view, path).Ok());
+        const Listing listing = ListWithIcotool(path);
+        EXPECT_EQ(static_cast<int>(listing.size()), state.Document.ImageCount());
+        for (std::size_t i = 0; i < listing.size(); ++i) {
+            auto entry = listing[i];
+            const IconImageInfo& info = state.Document.Info(static_cast<int>(i));
+            EXPECT_TRUE(entry.count("icon")) << i;
+            EXPECT_EQ(entry["index"], std::to_string(i + 1));
+            EXPECT_EQ(entry["width"], std::to_string(info.Width())) << i;
+            EXPECT_EQ(entry["height"], std::to_string(info.Height())) << i;
+        }
+        return listing;
+    }
     std::string MakeDir(const std::string& name)
     {
         const std::string path = dir.File(name);
@@ -113,18 +130,12 @@ TEST_F(IconWriterInterop, BitmapImagesOfEveryWidthAndDepth)
         for (const Size size : Sizes)
             AddPatternImage(state.Document, size.Width, size.Height, depth, 0, seed++);
     const std::string path = dir.File("widths.ico");
-    ASSERT_TRUE(WriteICOFile(state, view, path).Ok());
+    const Listing listing = WriteAndList(path);
     const IconDocument& document = state.Document;
-
-    const Listing listing = ListWithIcotool(path);
     ASSERT_EQ(static_cast<int>(listing.size()), document.ImageCount());
     for (int i = 0; i < document.ImageCount(); ++i) {
         const IconImageInfo& info = document.Info(i);
         auto entry = listing[static_cast<std::size_t>(i)];
-        EXPECT_TRUE(entry.count("icon")) << i;
-        EXPECT_EQ(entry["index"], std::to_string(i + 1));
-        EXPECT_EQ(entry["width"], std::to_string(info.Width())) << i;
-        EXPECT_EQ(entry["height"], std::to_string(info.Height())) << i;
         EXPECT_EQ(entry["bit-depth"], std::to_string(info.BitDepth)) << i;
         EXPECT_EQ(entry["palette-size"], std::to_string(info.BitDepth <= 8 ? 1 << info.BitDepth : 0)) << i;
     }
@@ -149,16 +160,8 @@ TEST_F(IconWriterInterop, PngStoredImagesOfEveryWidth)
     AddPatternImage(state.Document, 48, 48, 4, 1, seed++);
     AddPatternImage(state.Document, 24, 24, 1, 1, seed++);
     const std::string path = dir.File("png.ico");
-    ASSERT_TRUE(WriteICOFile(state, view, path).Ok());
+    WriteAndList(path);
     const IconDocument& document = state.Document;
-
-    const Listing listing = ListWithIcotool(path);
-    ASSERT_EQ(static_cast<int>(listing.size()), document.ImageCount());
-    for (int i = 0; i < document.ImageCount(); ++i) {
-        auto entry = listing[static_cast<std::size_t>(i)];
-        EXPECT_EQ(entry["width"], std::to_string(document.Info(i).Width())) << i;
-        EXPECT_EQ(entry["height"], std::to_string(document.Info(i).Height())) << i;
-    }
     std::string error;
     ExpectPeerReads(document, PillowFrames(path, error), "Pillow " + error, SkipNone);
     ExpectPeerReads(document, ImageMagickFrames(path, MakeDir("magick"), error), "ImageMagick " + error, SkipNone);

@@ -69,6 +69,7 @@ TEST_F(SaveFixture, BoundIconIsWrittenWithoutADialog)
     EXPECT_TRUE(state.Document.Saved);
     EXPECT_TRUE(state.Document.FileNamed);
     EXPECT_EQ(Recent(), (RecentList{path, "/r1.ico", "/r2.ico", "/r3.ico"}));
+    EXPECT_EQ(view.RecentListLoads, 1) << "the File menu follows";
     EXPECT_EQ(ReadBack(path).Info(0).BitDepth, 24);
     EXPECT_FALSE(view.Busy);
     EXPECT_EQ(view.Status, "");
@@ -218,8 +219,9 @@ TEST_F(SaveFixture, EachIconCheckAnsweredNoEndsTheSave)
         state.Document.ClearImages();
         AddFilledImage(key == "SortIcons" ? 16 : 48, key == "SortIcons" ? 16 : 48, 24);
         AddFilledImage(key == "SortIcons" ? 48 : 16, key == "SortIcons" ? 48 : 16, 24);
-        if (key == "BlankIcons")
+        if (key == "BlankIcons") {
             ASSERT_TRUE(state.Document.AddImage(15, 15, 24, 0));
+        }
         view.ChosenTemplate = key == "MissingIcons" ? 0 : -1;
         Bind(folder.File("checked.ico"));
         view.SaveLog.clear();

@@ -70,7 +70,7 @@ emit(Image.open(sys.argv[1]))
 
 std::vector<PeerFrame> ImageMagickFrames(const std::string& path, const std::string& workDir, std::string& error)
 {
-    const PeerResult sizes = RunPeer("identify", {"-format", "%w %h\n", path});
+    const PeerResult sizes = RunPeer(ImageMagickIdentify, {"-format", "%w %h\n", path});
     const PeerResult convert =
         RunPeer(ImageMagickConvert, {path, "-depth", "8", "+adjoin", "rgba:" + workDir + "/frame-%d.rgba"});
     if (!sizes.Succeeded() || !convert.Succeeded()) {

@@ -9,6 +9,7 @@ namespace glimworth::test {
 // wrapper earlier on PATH (or a Python without Pillow) is never picked up.
 inline constexpr const char* IcoTool = "/usr/bin/icotool";
 inline constexpr const char* ImageMagickConvert = "/usr/bin/convert";
+inline constexpr const char* ImageMagickIdentify = "/usr/bin/identify";
 inline constexpr const char* PythonWithPillow = "/usr/bin/python3";
 
 struct PeerResult {

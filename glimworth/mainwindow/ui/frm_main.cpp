@@ -1,8 +1,10 @@
 #include "glimworth/mainwindow/ui/frm_main.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QFrame>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -40,7 +42,6 @@ frmMain::frmMain(EditorState& state, QWidget* parent) : QMainWindow(parent), sta
     BuildMenus();
     BuildToolbars();
     BuildControls();
-    BuildSaveLog();
     ConnectCommands();
     CaptionChanged();
 }
@@ -87,6 +88,13 @@ void frmMain::BuildControls()
     connect(picIcons_->Strip(), &IconStrip::EntryPressed, this, &frmMain::optIconMouseDown);
     connect(picIcons_->Strip(), &IconStrip::DelayEdited, this, &frmMain::txtDelayChange);
     connect(picIcons_->Strip(), &IconStrip::DelayLeft, this, [this] { state_.Document.Saved = false; });
+    // The save log: trace lines of the save commands, shown by a switch.
+    logDock_ = Named(new QDockWidget("Log", this), "logDock");
+    lstLog_ = Named(new QListWidget(logDock_), "lstLog");
+    logDock_->setWidget(lstLog_);
+    addDockWidget(Qt::BottomDockWidgetArea, logDock_);
+    logDock_->hide();
+
     connect(picPreview_, &ImageBox::MousePressed, this, [this](Qt::MouseButton button) {
         if (button == Qt::RightButton)
             Menu("mnuPreviewPopup")->popup(QCursor::pos());

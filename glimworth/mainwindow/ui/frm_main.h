@@ -1,17 +1,22 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include <QMainWindow>
 
 #include "glimworth/document/document_view.h"
 #include "glimworth/document/editor_state.h"
 #include "glimworth/mainwindow/preview_painter.h"
+#include "glimworth/mainwindow/start_up.h"
 #include "glimworth/mainwindow/window_layout.h"
+#include "glimworth/mainwindow/window_settings.h"
 #include "glimworth/services/questions.h"
 
 class QAction;
+class QDockWidget;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -29,13 +34,38 @@ class ImageBox;
 // and is told of changes through DocumentView. One class, several files:
 // frm_main.cpp (controls), frm_main_menus.cpp, frm_main_layout.cpp,
 // frm_main_canvas.cpp, frm_main_zoom.cpp, frm_main_icon_list.cpp,
-// frm_main_switch.cpp, frm_main_file_commands.cpp.
+// frm_main_switch.cpp, frm_main_startup.cpp (start-up and closing),
+// frm_main_settings.cpp (window settings and recent files),
+// frm_main_file_commands.cpp (New, Open, Save, Save As, Close).
 class frmMain : public QMainWindow, public DocumentView {
     Q_OBJECT
 public:
     static constexpr int MainToolbarButtons = 20;
 
     explicit frmMain(EditorState& state, QWidget* parent = nullptr);
+
+    // The document commands the window runs from start-up, the recent-file
+    // entries and closing.
+    struct DocumentCommands {
+        OpenDocumentCommand OpenDocument;
+        // Asks whether to save unsaved changes (saving on Yes); AnswerYes,
+        // AnswerNo or AnswerCancel. Unset: nothing to ask.
+        std::function<int16_t()> AskSaveChanges;
+    };
+    void SetDocumentCommands(DocumentCommands commands) { commands_ = std::move(commands); }
+
+    // Start-up and closing. StartUp shows the window; its result tells the
+    // caller whether to go on and which later dialogs are due.
+    StartUpEnd StartUp(Questions& questions, const StartUpEnvironment& environment);
+    void mnuExitClick() { close(); }
+    void FormUnload() { close(); }
+
+    // Window settings and recent files.
+    void LoadSettings();
+    void SaveSettings();
+    void LoadRecentList() override;
+    void RMenu(int index);
+    void mnuRecentClick(int index);
 
     // Layout: places every control for the window's size and the current
     // image, chooses the zoom, and redraws.
@@ -61,18 +91,18 @@ public:
     void ModeChanged() override;
     void CaptionChanged() override;
     void SetStatusText(const std::string& text) override;
+    void AppendSaveLog(const std::string& line) override;
     void PumpEvents() override;
 
     // File commands. They ask the user through questions, which the window
     // is given from outside (tests give scripted answers); until then the
-    // commands do nothing.
+    // commands do nothing. SetQuestions also sets the document commands.
     void SetQuestions(Questions& questions);
     void mnuNewClick();
     void mnuOpenClick();
     void mnuSaveClick();
     void mnuSaveAsClick();
     void mnuCloseClick();
-    void AppendSaveLog(const std::string& line) override;
     void SetBusy(bool busy) override;
 
     // Zoom and grid.
@@ -100,6 +130,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -107,7 +138,6 @@ private:
     void BuildControls();
     void BuildMenus();
     void BuildToolbars();
-    void BuildSaveLog();
     void ConnectCommands();
     QAction* Action(const char* name) const;
     QMenu* Menu(const char* name) const;
@@ -123,9 +153,14 @@ private:
     void txtDelayChange(int index);
     void ResetUndosRepeats();
     void SetPreviewBackground(PreviewBackground background);
+    void ApplyPlacement(const WindowPlacement& placement);
+    WindowPlacement CurrentPlacement() const;
+    bool QueryUnload();
 
     EditorState& state_;
     Questions* questions_ = nullptr;
+    DocumentCommands commands_;
+    bool unloading_ = false; // closing was agreed: a further close asks nothing
     bool fitInWindow_ = true;
     bool showGrid_ = false;
     bool shapePreview_ = false; // a dragged shape's preview lives in the selection buffer
@@ -154,7 +189,8 @@ private:
     QWidget* picInspector_ = nullptr;
     QLabel* lblIconList_ = nullptr;
     IconListWidget* picIcons_ = nullptr;
-    QListWidget* lstLog_ = nullptr; // the save log, shown only on request
+    QDockWidget* logDock_ = nullptr;
+    QListWidget* lstLog_ = nullptr;
 };
 
 } // namespace glimworth

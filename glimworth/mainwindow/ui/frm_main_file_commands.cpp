@@ -1,5 +1,4 @@
 #include <QAction>
-#include <QListWidget>
 
 #include "glimworth/document/commit_selection.h"
 #include "glimworth/document/new_open_close.h"
@@ -8,17 +7,15 @@
 
 namespace glimworth {
 
-void frmMain::BuildSaveLog()
-{
-    lstLog_ = new QListWidget(client_);
-    lstLog_->setObjectName("lstLog");
-    lstLog_->hide();
-}
-
 void frmMain::SetQuestions(Questions& questions)
 {
     const bool connected = questions_ != nullptr;
     questions_ = &questions;
+    SetDocumentCommands({[this](const std::string& path) {
+                             std::string fileName = path;
+                             OpenDocument(state_, *this, *questions_, fileName);
+                         },
+                         [this] { return AskSaveChanges(state_, *this, *questions_); }});
     if (connected)
         return;
     const std::pair<const char*, void (frmMain::*)()> commands[] = {
@@ -50,8 +47,6 @@ void frmMain::mnuSaveClick() { SaveDocument(state_, *this, *questions_, false); 
 void frmMain::mnuSaveAsClick() { SaveDocument(state_, *this, *questions_, true); }
 
 void frmMain::mnuCloseClick() { CloseDocument(state_, *this, *questions_); }
-
-void frmMain::AppendSaveLog(const std::string& line) { lstLog_->addItem(QString::fromStdString(line)); }
 
 void frmMain::SetBusy(bool busy)
 {

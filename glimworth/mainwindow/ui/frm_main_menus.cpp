@@ -1,4 +1,5 @@
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -269,9 +270,13 @@ void frmMain::ConnectCommands()
         {"mnuPreviewGrid", &frmMain::mnuPreviewGridClick},
         {"mnuPreviewWhite", &frmMain::mnuPreviewWhiteClick},
         {"mnuPreviewTransparent", &frmMain::mnuPreviewTransparentClick},
+        {"mnuExit", &frmMain::mnuExitClick},
     };
     for (const auto& [name, command] : commands)
         connect(Action(name), &QAction::triggered, this, command);
+    for (int entry = 1; entry <= 4; ++entry)
+        connect(Action(("mnuRecent" + std::to_string(entry)).c_str()), &QAction::triggered, this,
+                [this, entry] { mnuRecentClick(entry); });
     connect(MainToolbarButton(16), &QAction::triggered, this, &frmMain::mnuGridClick);
 }
 

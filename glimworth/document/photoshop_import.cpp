@@ -1,0 +1,48 @@
+#include "glimworth/document/photoshop_import.h"
+
+#include "glimworth/document/file_bytes.h"
+#include "glimworth/document/import_messages.h"
+#include "glimworth/document/photoshop_decoder.h"
+#include "glimworth/services/language.h"
+
+namespace glimworth {
+
+namespace {
+bool AcceptsColorMode(Questions& questions, PhotoshopColorMode mode)
+{
+    if (mode == PhotoshopColorMode::RGB)
+        return true;
+    MessageBoxRequest request;
+    request.Text = GetLangString("Messages", "PSDBadColor",
+                                 "This Photoshop file has a color model other than RGB.  Glimworth only supports "
+                                 "Photoshop files with the RGB color model.  Do you want to attempt to import this file?");
+    request.Buttons = MessageButtons::YesNo;
+    request.Icon = MessageIcon::Exclamation;
+    return questions.MessageBox(request) != AnswerNo;
+}
+} // namespace
+
+bool ReadPSDFile(Selection& selection, Questions& questions, DocumentView& view, const std::string& picturePath)
+{
+    std::vector<uint8_t> bytes;
+    if (!ReadFileBytes(picturePath, bytes)) {
+        ShowFileFailure(questions, picturePath, CorruptFileText());
+        return false;
+    }
+    PhotoshopDecoder decoder(bytes, view);
+    if (decoder.ReadHeader() != PhotoshopOutcome::Read) {
+        ShowFileFailure(questions, picturePath,
+                        GetLangString("Messages", "UnableOpenPSD",
+                                      "Glimworth cannot read this file.  This is not a valid Adobe Photoshop file, or "
+                                      "it's format is currently not supported."));
+        return false;
+    }
+    if (!AcceptsColorMode(questions, decoder.Header().ColorMode) ||
+        decoder.ReadImage(selection) != PhotoshopOutcome::Read) {
+        ShowFileFailure(questions, picturePath, CorruptFileText());
+        return false;
+    }
+    return true;
+}
+
+} // namespace glimworth

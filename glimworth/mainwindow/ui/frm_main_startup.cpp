@@ -1,0 +1,83 @@
+#include <QAction>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QListWidget>
+#include <QPrinterInfo>
+
+#include "glimworth/mainwindow/ui/frm_main.h"
+#include "glimworth/services/ui/form_font.h"
+
+namespace glimworth {
+
+StartUpEnd frmMain::StartUp(Questions& questions, const StartUpEnvironment& environment)
+{
+    BeginStartUp(state_, questions, environment);
+    SetFormFont(*this, state_.UseNewFont);
+    LoadSettings();
+    LoadRecentList();
+    highlightedIcon_ = 0;
+    ApplyPlacement(ReadWindowPlacement(state_.SettingsXml));
+
+    const FirstDocument first =
+        OpenFirstDocument(state_, *this, questions, environment.CommandLine, [this](const std::string& path) {
+            if (commands_.OpenDocument)
+                commands_.OpenDocument(path);
+        });
+    if (first.ShowLog)
+        logDock_->show();
+
+    FormResize();
+    state_.Undo.Clear();
+    Action("mnuPrint")->setEnabled(!QPrinterInfo::availablePrinterNames().isEmpty());
+    show();
+    FormResize();
+    return FinishStartUp(state_, questions, environment, first.FileFromCommandLine);
+}
+
+void frmMain::ApplyPlacement(const WindowPlacement& placement)
+{
+    resize(PixelsFromTwips(placement.WidthTwips), PixelsFromTwips(placement.HeightTwips));
+    if (placement.State == WindowState::Maximised)
+        setWindowState(Qt::WindowMaximized);
+    else
+        setWindowState(Qt::WindowNoState);
+}
+
+// The size stored is the window's normal size, also when it is closed
+// maximised or minimised, so that the next normal start gets a usable window.
+WindowPlacement frmMain::CurrentPlacement() const
+{
+    WindowPlacement placement;
+    placement.State = isMinimized()   ? WindowState::Minimised
+                      : isMaximized() ? WindowState::Maximised
+                                      : WindowState::Normal;
+    const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+    placement.WidthTwips = TwipsFromPixels(normal.width());
+    placement.HeightTwips = TwipsFromPixels(normal.height());
+    return placement;
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (unloading_ || QueryUnload())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// The save question; Cancel (or a failed save) keeps the window. Once agreed,
+// the window settings are written and later close requests ask nothing.
+bool frmMain::QueryUnload()
+{
+    const int16_t answer = commands_.AskSaveChanges ? commands_.AskSaveChanges() : int16_t(AnswerNo);
+    state_.Dialogs.Answer = answer;
+    if (answer == AnswerCancel)
+        return false;
+    unloading_ = true;
+    SaveSettings();
+    return true;
+}
+
+void frmMain::AppendSaveLog(const std::string& line) { lstLog_->addItem(QString::fromStdString(line)); }
+
+} // namespace glimworth
