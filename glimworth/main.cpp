@@ -24,10 +24,7 @@ int main(int argc, char** argv)
     glimworth::EditorState state;
     glimworth::frmMain window(state);
     glimworth::EditorQuestions questions(&window, state.UseNewFont);
-    // Opening a file (recent file, command line, recent-file menu) and the
-    // save question on closing are the document commands' work; they are
-    // connected through window.SetDocumentCommands once those commands exist.
-    // Until then a named file is not opened and closing asks nothing.
+    window.SetQuestions(questions);
 
     const glimworth::StartUpEnd end = window.StartUp(questions, glimworth::MachineEnvironment(ArgumentText(argc, argv)));
     if (end.Quit)

@@ -23,6 +23,16 @@ public:
     virtual void OptIconClick(int /*index*/) {}
     virtual void RedrawIcon(bool /*showSelection*/, bool /*noPreview*/) {}
     virtual void CaptionChanged() {}
+    // The image list scrolled to its top.
+    virtual void ScrollTop() {}
+    // The recent-file entries of the settings changed: the File menu follows.
+    virtual void LoadRecentList() {}
+    // The template that the inspector compares the document with: an index
+    // into the template table, -1 for none ("Custom"). SelectTemplate takes
+    // an index of the template box, whose entry after the last template is
+    // "Custom".
+    virtual int CurrentTemplate() const { return -1; }
+    virtual void SelectTemplate(int /*index*/) {}
 
     // Progress of long operations.
     virtual void SetStatusText(const std::string& /*text*/) {}

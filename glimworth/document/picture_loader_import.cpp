@@ -1,12 +1,9 @@
 #include "glimworth/document/picture_loader_import.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QImage>
-#include <QImageReader>
 
-#include "glimworth/document/file_bytes.h"
 #include "glimworth/document/import_limits.h"
+#include "glimworth/document/picture_file.h"
 #include "glimworth/document/pixel_slab.h"
 #include "glimworth/document/special_colors.h"
 #include "glimworth/services/language.h"
@@ -16,37 +13,6 @@ namespace glimworth {
 
 namespace {
 constexpr int LargestUnquestionedSide = 520;
-
-bool StartsWith(const std::vector<uint8_t>& bytes, std::initializer_list<uint8_t> magic)
-{
-    return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
-}
-
-// The reader for the picture's content; only these three, so that no other
-// reader (the toolkit's icon reader above all) ever sees the file.
-const char* PictureFormat(const std::vector<uint8_t>& bytes)
-{
-    if (StartsWith(bytes, {'B', 'M'}))
-        return "bmp";
-    if (StartsWith(bytes, {'G', 'I', 'F', '8'}))
-        return "gif";
-    if (StartsWith(bytes, {0xFF, 0xD8, 0xFF}))
-        return "jpeg";
-    return nullptr;
-}
-
-QImage LoadPicture(const std::string& picturePath)
-{
-    std::vector<uint8_t> bytes;
-    const char* format = ReadFileBytes(picturePath, bytes) ? PictureFormat(bytes) : nullptr;
-    if (!format)
-        return {};
-    QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer, format);
-    reader.setAutoDetectImageFormat(false);
-    return reader.read().convertToFormat(QImage::Format_ARGB32);
-}
 
 bool AgreesToLargePicture(EditorState& state, Questions& questions)
 {
@@ -64,7 +30,7 @@ PictureLoadOutcome ImportWithPictureLoader(EditorState& state, Questions& questi
                                            double share)
 {
     view.SetStatusText(GetLangString("Constants", "ImportingImage", "Importing Image..."));
-    const QImage picture = LoadPicture(picturePath);
+    const QImage picture = LoadPicture(picturePath).convertToFormat(QImage::Format_ARGB32);
     const int width = picture.width();
     const int height = picture.height();
     if (picture.isNull() || !FitsImportBuffer(width, height))

@@ -13,6 +13,7 @@
 #include "glimworth/mainwindow/start_up.h"
 #include "glimworth/mainwindow/window_layout.h"
 #include "glimworth/mainwindow/window_settings.h"
+#include "glimworth/services/questions.h"
 
 class QAction;
 class QDockWidget;
@@ -34,7 +35,8 @@ class ImageBox;
 // frm_main.cpp (controls), frm_main_menus.cpp, frm_main_layout.cpp,
 // frm_main_canvas.cpp, frm_main_zoom.cpp, frm_main_icon_list.cpp,
 // frm_main_switch.cpp, frm_main_startup.cpp (start-up and closing),
-// frm_main_settings.cpp (window settings and recent files).
+// frm_main_settings.cpp (window settings and recent files),
+// frm_main_file_commands.cpp (New, Open, Save, Save As, Close).
 class frmMain : public QMainWindow, public DocumentView {
     Q_OBJECT
 public:
@@ -61,7 +63,7 @@ public:
     // Window settings and recent files.
     void LoadSettings();
     void SaveSettings();
-    void LoadRecentList();
+    void LoadRecentList() override;
     void RMenu(int index);
     void mnuRecentClick(int index);
 
@@ -81,7 +83,7 @@ public:
     void SetIconListCaption();
     void OptIconClick(int index) override;
     void ImagesChanged(bool selectLast) override;
-    void ScrollTop();
+    void ScrollTop() override;
     void ScrollBottom();
 
     // Image switching and modes.
@@ -91,6 +93,17 @@ public:
     void SetStatusText(const std::string& text) override;
     void AppendSaveLog(const std::string& line) override;
     void PumpEvents() override;
+
+    // File commands. They ask the user through questions, which the window
+    // is given from outside (tests give scripted answers); until then the
+    // commands do nothing. SetQuestions also sets the document commands.
+    void SetQuestions(Questions& questions);
+    void mnuNewClick();
+    void mnuOpenClick();
+    void mnuSaveClick();
+    void mnuSaveAsClick();
+    void mnuCloseClick();
+    void SetBusy(bool busy) override;
 
     // Zoom and grid.
     void CheckPixelSize();
@@ -145,6 +158,7 @@ private:
     bool QueryUnload();
 
     EditorState& state_;
+    Questions* questions_ = nullptr;
     DocumentCommands commands_;
     bool unloading_ = false; // closing was agreed: a further close asks nothing
     bool fitInWindow_ = true;

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "glimworth/document/editor_state.h"
+#include "glimworth/services/questions.h"
+
+namespace glimworth {
+
+// The ways the document commands talk to the user.
+
+// A switchable Yes/No question (Yes the default button, the warning icon);
+// true unless the user answers No. A message switched off counts as Yes.
+bool AgreesTo(EditorState& state, Questions& questions, const std::string& key, const std::string& text);
+
+// A switchable notice with an OK button and the warning icon.
+void Notify(EditorState& state, Questions& questions, const std::string& key, const std::string& text);
+
+// A plain message box with an OK button and the exclamation icon.
+void ShowFailure(Questions& questions, const std::string& text);
+
+} // namespace glimworth

@@ -1,0 +1,48 @@
+#include "glimworth/document/picture_file.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
+
+#include "glimworth/document/file_bytes.h"
+
+namespace glimworth {
+
+namespace {
+bool StartsWith(const std::vector<uint8_t>& bytes, std::initializer_list<uint8_t> magic)
+{
+    return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
+}
+
+const char* PictureFormat(const std::vector<uint8_t>& bytes)
+{
+    if (StartsWith(bytes, {'B', 'M'}))
+        return "bmp";
+    if (StartsWith(bytes, {'G', 'I', 'F', '8'}))
+        return "gif";
+    if (StartsWith(bytes, {0xFF, 0xD8, 0xFF}))
+        return "jpeg";
+    return nullptr;
+}
+} // namespace
+
+QImage LoadPicture(const std::string& path)
+{
+    std::vector<uint8_t> bytes;
+    const char* format = ReadFileBytes(path, bytes) ? PictureFormat(bytes) : nullptr;
+    if (!format)
+        return {};
+    QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+bool IsPictureFile(const std::string& path) { return !LoadPicture(path).isNull(); }
+
+} // namespace glimworth

@@ -1,0 +1,61 @@
+#include "glimworth/document/template_match.h"
+
+#include <algorithm>
+#include <string>
+
+namespace glimworth {
+
+namespace {
+bool HasFormat(const IconDocument& document, const TemplateFormat& format)
+{
+    for (int image = 0; image <= document.LastIcon; ++image) {
+        const IconImageInfo& info = document.Info(image);
+        if (info.MaxY == format.MaxY && info.MaxX == format.MaxX && info.BitDepth == format.BitDepth &&
+            (format.Compressed == -1 || info.Compressed == format.Compressed))
+            return true;
+    }
+    return false;
+}
+
+// The formats a template lists, never past the table's room.
+int FormatCount(const TemplateEntry& entry) { return std::min(entry.LastFormat, TemplateEntry::MaxFormats - 1) + 1; }
+
+int FormatsPresent(const IconDocument& document, const TemplateEntry& entry)
+{
+    int present = 0;
+    for (int k = 0; k < FormatCount(entry); ++k)
+        if (HasFormat(document, entry.Formats[static_cast<std::size_t>(k)]))
+            ++present;
+    return present;
+}
+} // namespace
+
+bool IsMissingFormats(const IconDocument& document, const TemplateTable& templates, int templateIndex)
+{
+    if (templateIndex < 0 || templateIndex > templates.TemplateCount)
+        return false;
+    const TemplateEntry& entry = templates.TemplateList[static_cast<std::size_t>(templateIndex)];
+    return FormatsPresent(document, entry) < FormatCount(entry);
+}
+
+int16_t MatchTemplates(const IconDocument& document, const TemplateTable& templates)
+{
+    if (templates.TemplateCount < 0)
+        return 0;
+    int best = 0;
+    int bestCount = 0;
+    for (int t = 0; t <= templates.TemplateCount; ++t) {
+        const TemplateEntry& entry = templates.TemplateList[static_cast<std::size_t>(t)];
+        const int count = FormatsPresent(document, entry);
+        const TemplateEntry& bestEntry = templates.TemplateList[static_cast<std::size_t>(best)];
+        if (count > bestCount ||
+            (count == bestCount && std::to_string(entry.LastFormat) < std::to_string(bestEntry.LastFormat))) {
+            best = t;
+            bestCount = count;
+        }
+    }
+    const TemplateEntry& bestEntry = templates.TemplateList[static_cast<std::size_t>(best)];
+    return static_cast<int16_t>(bestCount == FormatCount(bestEntry) ? best : templates.TemplateCount + 1);
+}
+
+} // namespace glimworth

@@ -1,0 +1,98 @@
+#include <QAction>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+#include "glimworth/document/document_operations.h"
+#include "glimworth/mainwindow/ui/frm_main.h"
+#include "glimworth/mainwindow/ui/icon_list_widget.h"
+#include "glimworth/services/path_procedures.h"
+#include "support/scripted_questions.h"
+#include "support/temp_folder.h"
+
+using namespace glimworth;
+
+namespace {
+struct FileCommandsFixture : ::testing::Test {
+    EditorState state;
+    frmMain window{state};
+    ScriptedQuestions questions;
+    TempFolder folder;
+
+    void SetUp() override
+    {
+        window.SetQuestions(questions);
+        state.Document.ClearImages();
+        window.resize(1000, 700);
+        window.show();
+    }
+    void Trigger(const char* name) { window.findChild<QAction*>(name)->trigger(); }
+    std::vector<std::string> SaveLog() const
+    {
+        std::vector<std::string> lines;
+        const auto* log = window.findChild<QListWidget*>("lstLog");
+        for (int i = 0; i < log->count(); ++i)
+            lines.push_back(log->item(i)->text().toStdString());
+        return lines;
+    }
+    int ListEntries() const { return window.findChild<IconStrip*>("picButtons")->Count(); }
+};
+} // namespace
+
+TEST_F(FileCommandsFixture, SaveAsThenOpenThroughTheMenus)
+{
+    ASSERT_TRUE(AddIcon(state, window, 47, 47, 24, 0));
+    ASSERT_TRUE(AddIcon(state, window, 15, 15, 24, 0));
+    for (int image : {0, 1})
+        state.Document.Pixel(image, 0, 0, PixelSlab::ColourPlane) = RGB(1, 2, 3);
+    state.Document.Saved = false;
+    const std::string path = folder.File("menu.ico");
+    questions.ChooseFile(path);
+    Trigger("mnuSaveAs");
+
+    EXPECT_TRUE(FileExists(path));
+    EXPECT_EQ(window.windowTitle(), "menu.ico - Tarnwick Glimworth");
+    EXPECT_EQ(SaveLog().front(), "S_ST");
+    EXPECT_EQ(SaveLog().back(), "S_FS");
+    EXPECT_FALSE(window.findChild<QListWidget*>("lstLog")->isVisible()) << "the save log stays hidden";
+
+    questions.AnswerMessageBox(AnswerNo); // New: the changes are dropped, then the default document
+    state.Document.Saved = false;
+    Trigger("mnuNew");
+    EXPECT_EQ(window.windowTitle(), "untitled - Tarnwick Glimworth");
+    EXPECT_EQ(ListEntries(), 1);
+
+    questions.ChooseFile(path);
+    window.MainToolbarButton(2)->trigger(); // Open
+    EXPECT_EQ(state.Document.LastIcon, 1);
+    EXPECT_EQ(ListEntries(), 2);
+    EXPECT_EQ(window.HighlightedIcon(), 0);
+    EXPECT_EQ(window.windowTitle(), "menu.ico - Tarnwick Glimworth");
+    EXPECT_EQ(questions.Transcript(), (std::vector<std::string>{"save dialog: Save As",
+                                                                "message box: Save changes to menu.ico?",
+                                                                "open dialog: Open"}));
+}
+
+TEST_F(FileCommandsFixture, ToolbarSaveWritesABoundDocumentWithoutAsking)
+{
+    ASSERT_TRUE(AddIcon(state, window, 31, 31, 24, 0));
+    state.Document.Pixel(0, 0, 0, PixelSlab::ColourPlane) = RGB(1, 2, 3);
+    const std::string path = folder.File("bound.ico");
+    state.Document.FileName = path;
+    state.Document.FileNamed = true;
+    window.MainToolbarButton(3)->trigger();
+    EXPECT_TRUE(FileExists(path));
+    EXPECT_TRUE(questions.Asked().empty());
+    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor) << "the busy pointer is gone";
+}
+
+TEST_F(FileCommandsFixture, CloseLeavesAnUntitledDefaultDocument)
+{
+    ASSERT_TRUE(AddIcon(state, window, 15, 15, 8, 0));
+    state.Document.FileName = "/somewhere/old.ico";
+    state.Document.FileNamed = true;
+    window.CaptionChanged();
+    Trigger("mnuClose");
+    EXPECT_EQ(window.windowTitle(), "untitled - Tarnwick Glimworth");
+    ASSERT_EQ(state.Document.LastIcon, 0);
+    EXPECT_EQ(state.Document.Info(0).BitDepth, 32);
+}
