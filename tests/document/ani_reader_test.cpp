@@ -4,7 +4,7 @@
 #include "glimworth/document/ani_reader.h"
 #include "glimworth/document/scanned_file_reader.h"
 #include "document/hand_built_icons.h"
-#include "support/recording_view.h"
+#include "document/recording_view.h"
 
 using namespace glimworth;
 using namespace glimworth::test;

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "glimworth/document/icon_file_reader.h"
 #include "glimworth/document/special_colors.h"
 #include "glimworth/imaging/c32bppDIB.h"
 #include "document/hand_built_icons.h"
-#include "support/recording_view.h"
-#include "support/temp_dir.h"
+#include "document/recording_view.h"
+#include "document/file_bytes.h"
+#include "support/temp_folder.h"
 
 using namespace glimworth;
 using namespace glimworth::test;
@@ -31,12 +30,6 @@ std::vector<uint8_t> PNGBytes(int width, int height)
     std::vector<uint8_t> png;
     EXPECT_TRUE(image.SaveToStream_PNG(png));
     return png;
-}
-
-void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
-{
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
 }
 
 class IconFileReading : public ::testing::Test {
@@ -244,17 +237,17 @@ TEST_F(IconFileReading, EveryTruncationEndsInAResult)
 
 TEST(IconFilePaths, ExtensionDecidesTheReader)
 {
-    TempDir dir;
+    TempFolder dir;
     const std::vector<uint8_t> icon = IconFile({{Opaque32(4, 4), 4, 4}, {PNGBytes(4, 4), 4, 4}});
     for (const char* name : {"upper.ICO", "plain.ico", "backup.ico.bak"})
-        WriteFile(dir.file(name), icon);
+        WriteBytes(dir.File(name), icon);
     EditorState state;
     DocumentView view;
-    ASSERT_TRUE(ReadIconFile(state, view, dir.file("upper.ICO")).Succeeded());
+    ASSERT_TRUE(ReadIconFile(state, view, dir.File("upper.ICO")).Succeeded());
     EXPECT_EQ(state.Document.ImageCount(), 2);
-    ASSERT_TRUE(ReadIconFile(state, view, dir.file("backup.ico.bak")).Succeeded());
+    ASSERT_TRUE(ReadIconFile(state, view, dir.File("backup.ico.bak")).Succeeded());
     EXPECT_EQ(state.Document.ImageCount(), 1) << "a scan finds only the bitmap-form image";
-    EXPECT_EQ(ReadIconFile(state, view, dir.file("missing.ico")).Status, IconReadStatus::CorruptFile);
+    EXPECT_EQ(ReadIconFile(state, view, dir.File("missing.ico")).Status, IconReadStatus::CorruptFile);
 }
 
 TEST(IconReadMessages, PicturesUnderAnIconsNameAreNamedSo)

@@ -13,8 +13,15 @@ struct RecordingView : DocumentView {
     std::vector<bool> WorkingShown;
     double ProgressMax = -1;
     double ProgressAdded = 0;
+    std::vector<bool> BuiltEntries; // the draw flag of each BuildIconList call
+    std::vector<bool> ImagesChangedCalls;
     int ModeChanges = 0;
     int Redraws = 0;
+    int EventPumps = 0;
+
+    void BuildIconList(bool draw) override { BuiltEntries.push_back(draw); }
+    void ImagesChanged(bool selectLast) override { ImagesChangedCalls.push_back(selectLast); }
+    void PumpEvents() override { ++EventPumps; }
 
     void AppendSaveLog(const std::string& line) override { SaveLog.push_back(line); }
     void SetStatusText(const std::string& text) override { StatusTexts.push_back(text); }

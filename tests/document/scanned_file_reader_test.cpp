@@ -6,7 +6,7 @@
 #include "glimworth/document/special_colors.h"
 #include "glimworth/imaging/c32bppDIB.h"
 #include "document/hand_built_icons.h"
-#include "support/recording_view.h"
+#include "document/recording_view.h"
 
 using namespace glimworth;
 using namespace glimworth::test;
