@@ -223,6 +223,14 @@ TEST_F(IconFileReading, BrokenFilesFailCleanly)
     }
 }
 
+TEST_F(IconFileReading, ABrokenDirectoryFailsBeforeAnyImageIsRecorded)
+{
+    std::vector<uint8_t> bytes = IconFile({{Opaque32(4, 4), 4, 4}, {Opaque32(4, 4), 4, 4}, {Opaque32(4, 4), 4, 4}});
+    bytes[6 + 2 * 16 + 15] = 0x10; // the last entry's offset lies far beyond the file
+    EXPECT_EQ(Read(bytes).Status, IconReadStatus::CorruptFile);
+    EXPECT_TRUE(view.BuiltEntries.empty());
+}
+
 TEST_F(IconFileReading, EveryTruncationEndsInAResult)
 {
     const std::vector<uint8_t> good =
