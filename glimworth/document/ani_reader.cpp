@@ -1,7 +1,5 @@
 #include "glimworth/document/ani_reader.h"
 
-#include <QString>
-
 #include "glimworth/document/document_operations.h"
 
 namespace glimworth {
@@ -13,9 +11,9 @@ constexpr uint64_t AniHeaderSize = 36;
 
 uint64_t NextChunk(uint64_t chunk, uint64_t size) { return chunk + ChunkHeaderSize + size + (size & 1); }
 
-// The text of the first sub-chunk tagged `tag` inside [begin, end), one
-// character per byte (a stored terminating zero stays). False when its size
-// runs past the end of the LIST.
+// The text of the first sub-chunk tagged `tag` inside [begin, end), byte for
+// byte as stored (a terminating zero stays), so that writing it back gives the
+// same bytes. False when its size runs past the end of the LIST.
 bool FindInfoText(ByteView file, uint64_t begin, uint64_t end, std::string_view tag, std::string& text)
 {
     text.clear();
@@ -28,7 +26,7 @@ bool FindInfoText(ByteView file, uint64_t begin, uint64_t end, std::string_view 
         if (length > end - (q + ChunkHeaderSize))
             return false;
         const auto* start = reinterpret_cast<const char*>(file.bytes().data() + q + ChunkHeaderSize);
-        text = QString::fromLatin1(start, static_cast<qsizetype>(length)).toStdString();
+        text.assign(start, static_cast<std::size_t>(length));
         return true;
     }
     return true;

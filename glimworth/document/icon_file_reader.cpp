@@ -36,24 +36,36 @@ IconReadResult ReadIconBytes(EditorState& state, DocumentView& view, std::span<c
     if (!file.Contains(0, DirectorySize) || file.Word(0) != 0 || file.Word(2) != 1 || file.Word(4) < 1)
         return FailedRead(state, view, IconReadStatus::CorruptFile);
 
+    // The directory is checked whole before the document is touched: every
+    // entry read lies inside the file and so does the start of its image.
+    struct Entry {
+        int16_t MaxX, MaxY, BitDepth;
+        ImageLocation Location;
+    };
+    std::vector<Entry> entries;
     const int entryCount = file.Word(4);
-    std::vector<ImageLocation> locations;
-    for (int k = 0; k < entryCount && !document.IsFull(); ++k) {
+    for (int k = 0; k < entryCount && entries.size() < IconDocument::MaxImages; ++k) {
         const uint64_t entry = DirectorySize + EntrySize * static_cast<uint64_t>(k);
         if (!file.Contains(entry, EntrySize))
             return FailedRead(state, view, IconReadStatus::CorruptFile);
         if (file.Byte(entry + 3) != 0) // bReserved: an entry in use has 0 here
             continue;
+        const ImageLocation location{file.Dword(entry + 12), file.Dword(entry + 8)};
+        if (!file.Contains(location.Offset, 1))
+            return FailedRead(state, view, IconReadStatus::CorruptFile);
         // A width or height of 0 means 256; the image data gives the size.
-        const auto maxX = static_cast<int16_t>(file.Byte(entry) - 1);
-        const auto maxY = static_cast<int16_t>(file.Byte(entry + 1) - 1);
-        const auto bitDepth = static_cast<int16_t>(file.Byte(entry + 6));
-        if (!RecordIcon(state, view, maxX, maxY, bitDepth))
-            break;
-        locations.push_back({file.Dword(entry + 12), file.Dword(entry + 8)});
+        entries.push_back({static_cast<int16_t>(file.Byte(entry) - 1), static_cast<int16_t>(file.Byte(entry + 1) - 1),
+                           static_cast<int16_t>(file.Byte(entry + 6)), location});
     }
-    if (locations.empty())
+    if (entries.empty())
         return FailedRead(state, view, IconReadStatus::NoImage);
+
+    std::vector<ImageLocation> locations;
+    for (const Entry& entry : entries) {
+        if (!RecordIcon(state, view, entry.MaxX, entry.MaxY, entry.BitDepth))
+            break;
+        locations.push_back(entry.Location);
+    }
     if (!DecodeImages(document, view, file, locations))
         return FailedRead(state, view, IconReadStatus::CorruptFile);
 

@@ -1,6 +1,7 @@
 #include "glimworth/document/sixteen_color_check.h"
 
-#include "glimworth/document/standard_palette.h"
+#include "glimworth/document/special_colors.h"
+#include "glimworth/services/colour_procedures.h"
 
 namespace glimworth {
 
@@ -10,7 +11,7 @@ bool HasNonStandardColor(const PixelSlab& slab, const IconImageInfo& info)
     for (int x = 0; x <= info.MaxX; ++x)
         for (int y = 0; y <= info.MaxY; ++y) {
             const int32_t colour = slab.at(x, y, PixelSlab::ColourPlane);
-            if (!IsSpecialColor(colour) && !IsStandard16Color(colour))
+            if (!IsSpecialColor(colour) && GetNearest16Color(colour) != colour)
                 return true;
         }
     return false;

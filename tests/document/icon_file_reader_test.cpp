@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "glimworth/document/icon_file_reader.h"
 #include "glimworth/document/special_colors.h"
 #include "glimworth/imaging/c32bppDIB.h"
 #include "document/hand_built_icons.h"
 #include "support/recording_view.h"
+#include "document/file_bytes.h"
 #include "support/temp_folder.h"
 
 using namespace glimworth;
@@ -31,12 +30,6 @@ std::vector<uint8_t> PNGBytes(int width, int height)
     std::vector<uint8_t> png;
     EXPECT_TRUE(image.SaveToStream_PNG(png));
     return png;
-}
-
-void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
-{
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
 }
 
 class IconFileReading : public ::testing::Test {
@@ -230,6 +223,14 @@ TEST_F(IconFileReading, BrokenFilesFailCleanly)
     }
 }
 
+TEST_F(IconFileReading, ABrokenDirectoryFailsBeforeAnyImageIsRecorded)
+{
+    std::vector<uint8_t> bytes = IconFile({{Opaque32(4, 4), 4, 4}, {Opaque32(4, 4), 4, 4}, {Opaque32(4, 4), 4, 4}});
+    bytes[6 + 2 * 16 + 15] = 0x10; // the last entry's offset lies far beyond the file
+    EXPECT_EQ(Read(bytes).Status, IconReadStatus::CorruptFile);
+    EXPECT_TRUE(view.BuiltEntries.empty());
+}
+
 TEST_F(IconFileReading, EveryTruncationEndsInAResult)
 {
     const std::vector<uint8_t> good =
@@ -247,7 +248,7 @@ TEST(IconFilePaths, ExtensionDecidesTheReader)
     TempFolder dir;
     const std::vector<uint8_t> icon = IconFile({{Opaque32(4, 4), 4, 4}, {PNGBytes(4, 4), 4, 4}});
     for (const char* name : {"upper.ICO", "plain.ico", "backup.ico.bak"})
-        WriteFile(dir.File(name), icon);
+        WriteBytes(dir.File(name), icon);
     EditorState state;
     DocumentView view;
     ASSERT_TRUE(ReadIconFile(state, view, dir.File("upper.ICO")).Succeeded());

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "glimworth/document/icon_file_reader.h"
-#include "glimworth/document/standard_palette.h"
+#include "glimworth/document/colour_reduction.h"
 #include "support/document_pixels.h"
 #include "support/peer_tools.h"
 #include "support/temp_folder.h"
@@ -30,8 +30,10 @@ std::vector<Colour> RandomColours(int count, uint32_t seed)
 
 std::vector<Colour> StandardColoursButBlack()
 {
+    PaletteWork work;
+    Set16ColorPalette(work);
     std::vector<Colour> colours;
-    for (const int32_t c : Standard16Colors)
+    for (const int32_t c : work.Palette)
         if (c != 0)
             colours.push_back({static_cast<uint8_t>(c & 255), static_cast<uint8_t>(c >> 8 & 255), static_cast<uint8_t>(c >> 16)});
     return colours;
