@@ -1,6 +1,6 @@
 #include "glimworth/document/recent_file_update.h"
 
-#include "glimworth/mainwindow/recent_files.h"
+#include "glimworth/services/recent_files.h"
 
 namespace glimworth {
 

@@ -1,6 +1,6 @@
 #include <QAction>
 
-#include "glimworth/mainwindow/recent_files.h"
+#include "glimworth/services/recent_files.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/mainwindow/window_settings.h"
 #include "glimworth/services/xml_store.h"

@@ -1,4 +1,4 @@
-#include "glimworth/mainwindow/recent_files.h"
+#include "glimworth/services/recent_files.h"
 
 #include <algorithm>
 
