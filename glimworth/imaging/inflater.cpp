@@ -168,13 +168,13 @@ class Inflater {
 public:
     Inflater(std::span<const uint8_t> input, std::span<uint8_t> output) : bits_(input), out_(output) {}
 
-    bool Run()
+    std::optional<std::size_t> Run()
     {
         for (;;) {
             const uint32_t last = bits_.Take(1);
             const uint32_t type = bits_.Take(2);
             if (bits_.Truncated())
-                return false;
+                return std::nullopt;
             Step step = Step::Failed;
             if (type == 0)
                 step = StoredBlock();
@@ -182,10 +182,10 @@ public:
                 step = FixedCodes() ? CodedBlock() : Step::Failed;
             else if (type == 2)
                 step = DynamicCodes() ? CodedBlock() : Step::Failed;
-            if (step != Step::BlockEnded)
-                return step == Step::OutputFull;
-            if (last)
-                return true;
+            if (step == Step::Failed)
+                return std::nullopt;
+            if (step == Step::OutputFull || last)
+                return pos_;
         }
     }
 
@@ -340,10 +340,10 @@ private:
 
 } // namespace
 
-bool Inflate(std::span<const uint8_t> input, std::span<uint8_t> output)
+std::optional<std::size_t> Inflate(std::span<const uint8_t> input, std::span<uint8_t> output)
 {
     if (input.size() < 2)
-        return false;
+        return std::nullopt;
     Inflater inflater(input.subspan(2), output);
     return inflater.Run();
 }

@@ -47,7 +47,7 @@ TEST(Inflate, AgreesWithZlibOnEveryLevelAndStrategy)
     for (std::size_t i = 0; i < streams.size(); ++i) {
         const Stream& s = streams[i];
         std::vector<uint8_t> ours(s.raw.size()), theirs(s.raw.size());
-        ASSERT_TRUE(Inflate(s.compressed, ours)) << "stream " << i;
+        ASSERT_EQ(Inflate(s.compressed, ours), s.raw.size()) << "stream " << i;
         EXPECT_EQ(ours, s.raw) << "stream " << i;
         ASSERT_EQ(zlib.Uncompress(s.compressed, theirs), s.raw.size()) << "stream " << i;
         EXPECT_EQ(theirs, ours) << "stream " << i;
@@ -188,23 +188,23 @@ std::vector<uint8_t> TwoFixedBlocks(int distanceSymbol = 1, int lengthSymbol = 2
 TEST(Inflate, StoredBlocksAndTheOutputBound)
 {
     std::vector<uint8_t> out(3, 0);
-    EXPECT_TRUE(Inflate(StoredStream({1, 2, 3}, 0xFFFC), out)) << "unchecked header and trailer";
+    EXPECT_EQ(Inflate(StoredStream({1, 2, 3}, 0xFFFC), out), 3u) << "unchecked header and trailer";
     EXPECT_EQ(out, (std::vector<uint8_t>{1, 2, 3}));
     EXPECT_FALSE(Inflate(StoredStream({1, 2, 3}, 0xFFFD), out)) << "NLEN not the complement";
     std::vector<uint8_t> small(2);
     EXPECT_FALSE(Inflate(StoredStream({1, 2, 3}, 0xFFFC), small)) << "stored data must fit";
     std::vector<uint8_t> large(5, 0);
-    EXPECT_TRUE(Inflate(StoredStream({1, 2, 3}, 0xFFFC), large)) << "short data leaves the rest";
+    EXPECT_EQ(Inflate(StoredStream({1, 2, 3}, 0xFFFC), large), 3u) << "short data leaves the rest";
     EXPECT_EQ(large, (std::vector<uint8_t>{1, 2, 3, 0, 0}));
 }
 
 TEST(Inflate, FixedBlocksReuseTheirCodesAndStopAtAFullOutput)
 {
     std::vector<uint8_t> out(6);
-    ASSERT_TRUE(Inflate(TwoFixedBlocks(), out));
+    ASSERT_EQ(Inflate(TwoFixedBlocks(), out), 6u);
     EXPECT_EQ(std::string(out.begin(), out.end()), "ababab");
     std::vector<uint8_t> shorter(4);
-    ASSERT_TRUE(Inflate(TwoFixedBlocks(), shorter));
+    ASSERT_EQ(Inflate(TwoFixedBlocks(), shorter), 4u) << "the surplus is dropped";
     EXPECT_EQ(std::string(shorter.begin(), shorter.end()), "abab");
 }
 
@@ -237,7 +237,7 @@ TEST(Inflate, AcceptsTheDistanceCodesRfc1951Allows)
         }
         w.Code(codes[256].first, codes[256].second);
         std::vector<uint8_t> out(distances.empty() ? 1 : 4, 0);
-        ASSERT_TRUE(Inflate(w.Finish(), out));
+        ASSERT_EQ(Inflate(w.Finish(), out), out.size());
         EXPECT_EQ(std::string(out.begin(), out.end()), distances.empty() ? "A" : "AAAA");
     }
 }

@@ -32,18 +32,32 @@ bool RunPeerScript(const std::string& script, const std::string& arguments)
     return std::system(command.c_str()) == 0;
 }
 
+std::vector<PeerImage> PeerDecodeAll(const std::vector<std::string>& pngPaths, const ScratchDir& scratch)
+{
+    std::string files;
+    for (const std::string& path : pngPaths)
+        files += " " + Quoted(path);
+    const std::string sizes = scratch.Path("peer.sizes");
+    const std::string command = "convert" + files + " -depth 8 +adjoin rgba:" + Quoted(scratch.Path("peer_%d.rgba")) + " && identify -format '%w %h\\n'" + files + " > " + Quoted(sizes);
+    std::vector<PeerImage> images(pngPaths.size());
+    if (std::system(command.c_str()) != 0)
+        return images;
+    std::ifstream in(sizes);
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        PeerImage image;
+        in >> image.width >> image.height;
+        image.rgba = ReadBytes(scratch.Path("peer_" + std::to_string(i) + ".rgba"));
+        if (in && image.rgba.size() == static_cast<std::size_t>(image.width) * image.height * 4)
+            images[i] = std::move(image);
+    }
+    return images;
+}
+
 std::optional<PeerImage> PeerDecode(const std::string& pngPath)
 {
-    const std::string size = pngPath + ".size";
-    const std::string raw = pngPath + ".rgba";
-    const std::string command = "convert " + Quoted(pngPath) + " -depth 8 rgba:" + Quoted(raw) + " && identify -format '%w %h' " + Quoted(pngPath) + " > " + Quoted(size);
-    if (std::system(command.c_str()) != 0)
-        return std::nullopt;
-    PeerImage image;
-    std::ifstream sizes(size);
-    sizes >> image.width >> image.height;
-    image.rgba = ReadBytes(raw);
-    if (!sizes || image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4)
+    ScratchDir scratch;
+    PeerImage image = PeerDecodeAll({pngPath}, scratch).front();
+    if (image.rgba.empty())
         return std::nullopt;
     return image;
 }

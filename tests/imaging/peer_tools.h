@@ -31,6 +31,8 @@ struct PeerImage {
     std::vector<uint8_t> rgba;
 };
 [[nodiscard]] std::optional<PeerImage> PeerDecode(const std::string& pngPath);
+// The same for many files in one run of the peer; an empty image where it failed.
+[[nodiscard]] std::vector<PeerImage> PeerDecodeAll(const std::vector<std::string>& pngPaths, const ScratchDir& scratch);
 
 // pngcheck's verdict on a file.
 [[nodiscard]] bool PngcheckAccepts(const std::string& pngPath);

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "glimworth/imaging/c32bppDIB.h"
+#include "glimworth/imaging/codec_options.h"
+#include "peer_tools.h"
+
+namespace glimworth::test {
+
+// Hand-built PNG data: chunks with correct checksums unless told otherwise.
+class PngBuilder {
+public:
+    PngBuilder();
+    PngBuilder& Chunk(const std::string& type, const std::vector<uint8_t>& data);
+    // A chunk whose stored checksum is wrong.
+    PngBuilder& BadCrcChunk(const std::string& type, const std::vector<uint8_t>& data);
+    PngBuilder& Header(uint32_t width, uint32_t height, uint8_t depth, uint8_t colorType, uint8_t interlace = 0);
+    // Deflates the filtered rows into one IDAT chunk.
+    PngBuilder& ImageData(const std::vector<uint8_t>& filteredRows);
+    PngBuilder& End() { return Chunk("IEND", {}); }
+    [[nodiscard]] const std::vector<uint8_t>& Bytes() const { return bytes_; }
+
+private:
+    std::vector<uint8_t> bytes_;
+};
+
+// The three ways a PNG can be read.
+struct ReadingPath {
+    const char* name;
+    CodecOptions options;
+};
+inline const ReadingPath BridgePath{"bridge", {true, true}};
+inline const ReadingPath OwnWithZlib{"own reader with zlib", {true, false}};
+inline const ReadingPath OwnWithInflater{"own reader with built-in inflater", {false, false}};
+inline const ReadingPath AllReadingPaths[] = {BridgePath, OwnWithZlib, OwnWithInflater};
+
+// Empty when the image holds the peer's pixels (colour ignored where alpha is 0).
+[[nodiscard]] std::string PixelDifference(const c32bppDIB& image, const PeerImage& peer);
+
+} // namespace glimworth::test
