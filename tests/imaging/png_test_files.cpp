@@ -47,6 +47,20 @@ PngBuilder& PngBuilder::ImageData(const std::vector<uint8_t>& filteredRows)
     return Chunk("IDAT", *platform::ZlibLibrary::Open().Compress(filteredRows));
 }
 
+std::vector<PngChunk> ChunksOf(const std::vector<uint8_t>& png)
+{
+    std::vector<PngChunk> chunks;
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const uint32_t length = uint32_t(png[at]) << 24 | uint32_t(png[at + 1]) << 16 | uint32_t(png[at + 2]) << 8 | png[at + 3];
+        if (at + 12 + length > png.size())
+            break;
+        chunks.push_back({std::string(png.begin() + static_cast<long>(at) + 4, png.begin() + static_cast<long>(at) + 8),
+                          std::vector<uint8_t>(png.begin() + static_cast<long>(at) + 8, png.begin() + static_cast<long>(at + 8 + length))});
+        at += 12 + length;
+    }
+    return chunks;
+}
+
 std::string PixelDifference(const c32bppDIB& image, const PeerImage& peer)
 {
     std::ostringstream out;

@@ -26,6 +26,13 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
+struct PngChunk {
+    std::string type;
+    std::vector<uint8_t> data;
+};
+// The chunks of well-formed PNG data, in order.
+[[nodiscard]] std::vector<PngChunk> ChunksOf(const std::vector<uint8_t>& png);
+
 // The three ways a PNG can be read.
 struct ReadingPath {
     const char* name;
