@@ -1,6 +1,7 @@
 #include "glimworth/imaging/c32bppDIB.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "glimworth/imaging/cGDIPlus.h"
 #include "glimworth/imaging/cPNGParser.h"
@@ -16,15 +17,25 @@ constexpr std::size_t MinPngBytes = 57;
 constexpr uint64_t MaxPixelBytes = 0x7FFFFFFFu;
 } // namespace
 
-bool c32bppDIB::LoadPicture_File(const std::string& fileName)
+bool c32bppDIB::LoadAndKeep(std::span<const uint8_t> bytes, bool saveFormat)
+{
+    originalFormatBytes_.clear();
+    if (!cPNGParser(options_).LoadStream(bytes, *this))
+        return false;
+    if (saveFormat)
+        originalFormatBytes_.assign(bytes.begin(), bytes.end());
+    return true;
+}
+
+bool c32bppDIB::LoadPicture_File(const std::string& fileName, bool saveFormat)
 {
     const std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(fileName);
     if (!bytes || bytes->size() < MinPngBytes)
         return false;
-    return cPNGParser(options_).LoadStream(*bytes, *this);
+    return LoadAndKeep(*bytes, saveFormat);
 }
 
-bool c32bppDIB::LoadPicture_Stream(const std::vector<uint8_t>& inStream, std::size_t streamStart, std::size_t streamLength)
+bool c32bppDIB::LoadPicture_Stream(const std::vector<uint8_t>& inStream, std::size_t streamStart, std::size_t streamLength, bool saveFormat)
 {
     if (streamStart > inStream.size())
         return false;
@@ -32,7 +43,7 @@ bool c32bppDIB::LoadPicture_Stream(const std::vector<uint8_t>& inStream, std::si
         streamLength = inStream.size() - streamStart;
     if (streamLength > inStream.size() - streamStart || streamLength < MinPngBytes)
         return false;
-    return cPNGParser(options_).LoadStream(std::span(inStream).subspan(streamStart, streamLength), *this);
+    return LoadAndKeep(std::span(inStream).subspan(streamStart, streamLength), saveFormat);
 }
 
 int32_t c32bppDIB::GetPixel(int x, int y, int32_t& alphaValue, bool asPreMultiplied) const
@@ -100,6 +111,7 @@ bool c32bppDIB::InitializeDIB(int width, int height)
 
 void c32bppDIB::DestroyDIB()
 {
+    originalFormatBytes_.clear();
     pixels_.clear();
     pixels_.shrink_to_fit();
     width_ = 0;
@@ -152,6 +164,29 @@ bool c32bppDIB::PngPropertySet(int propertyId, const std::optional<PngPropertyVa
 PngPropertyValue c32bppDIB::PngPropertyGet(int propertyId, const std::string& largeBlockCaption) const
 {
     return (pngPropertyHolder_ ? *pngPropertyHolder_ : cPNGWriter()).GetPngProperty(propertyId, largeBlockCaption);
+}
+
+QImage c32bppDIB::ToQImage() const
+{
+    if (!HasImage())
+        return {};
+    return QImage(pixels_.data(), width_, height_, scanWidth(), QImage::Format_ARGB32).copy();
+}
+
+bool c32bppDIB::FromQImage(const QImage& source)
+{
+    if (source.isNull() || !InitializeDIB(source.width(), source.height()))
+        return false;
+    const QImage straight = source.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < height_; ++y) {
+        uint8_t* row = pixels_.data() + Offset(0, y);
+        std::memcpy(row, straight.constScanLine(y), scanWidth());
+        for (int x = 0; x < width_; ++x) // a fully transparent pixel is all zero
+            if (row[x * 4 + 3] == 0)
+                std::memset(row + x * 4, 0, 3);
+    }
+    alpha_ = source.hasAlphaChannel();
+    return true;
 }
 
 bool c32bppDIB::isZlibEnabled() { return FindZlib(CodecOptions::FromEnvironment()).Loaded(); }

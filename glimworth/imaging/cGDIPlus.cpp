@@ -1,12 +1,10 @@
 #include "glimworth/imaging/cGDIPlus.h"
 
 #include <QBuffer>
-#include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 
 #include <algorithm>
-#include <cstring>
 
 #include "glimworth/imaging/c32bppDIB.h"
 
@@ -30,13 +28,11 @@ bool cGDIPlus::SaveToPNG(std::vector<uint8_t>& bytes, const c32bppDIB& image) co
 {
     if (!enabled_ || !image.HasImage())
         return false;
-    // The image's rows are blue, green, red, alpha, straight: Qt's ARGB32.
-    const QImage view(image.BitsPointer(), image.Width(), image.Height(), image.scanWidth(), QImage::Format_ARGB32);
     QByteArray encoded;
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "PNG");
-    if (!writer.write(view)) {
+    if (!writer.write(image.ToQImage())) {
         bytes.clear();
         return false;
     }
@@ -59,18 +55,8 @@ bool cGDIPlus::LoadWithGDIplus(std::span<const uint8_t> bytes, c32bppDIB& image)
     QImage decoded;
     if (!reader.read(&decoded) || decoded.size() != size)
         return false;
-    const bool hasAlpha = decoded.hasAlphaChannel();
-    decoded.convertTo(QImage::Format_ARGB32);
-    if (!image.InitializeDIB(size.width(), size.height()))
+    if (!image.FromQImage(decoded))
         return false;
-    for (int y = 0; y < size.height(); ++y) {
-        uint8_t* row = image.BitsPointer() + std::size_t(y) * image.scanWidth();
-        std::memcpy(row, decoded.constScanLine(y), image.scanWidth());
-        for (int x = 0; x < size.width(); ++x) // a fully transparent pixel is all zero
-            if (row[x * 4 + 3] == 0)
-                std::memset(row + x * 4, 0, 3);
-    }
-    image.SetAlpha(hasAlpha);
     image.SetImageType(c32bppDIB::DecodedFromPng);
     return true;
 }
