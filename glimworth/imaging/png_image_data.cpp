@@ -23,6 +23,8 @@ public:
             const std::size_t entries = std::min<std::size_t>(colors.palette.size() / 3, 256);
             for (std::size_t i = 0; i < entries; ++i)
                 table_[i] = {colors.palette[i * 3], colors.palette[i * 3 + 1], colors.palette[i * 3 + 2], 255};
+            if (entries == 0 && header.bitDepth == 1) // no PLTE: 1-bit indexes read as black and white
+                table_[1] = {255, 255, 255, 255};
             for (std::size_t i = 0; i < 256; ++i) // entries beyond PLTE stay black
                 table_[i].alpha = i < trns.size() ? trns[i] : 255;
         } else if (header.colorType == Grey && header.bitDepth <= 8) {

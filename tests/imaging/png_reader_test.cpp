@@ -153,6 +153,13 @@ TEST(PngReader, ToleratesWhatTheFormatLeavesLoose)
     EXPECT_EQ(palette.GetPixel(0, 0, alpha), 0x090909);
     EXPECT_EQ(palette.GetPixel(1, 0, alpha), 0);
     EXPECT_EQ(alpha, 255);
+    // Without PLTE: 1-bit indexes are black and white, deeper ones black.
+    const c32bppDIB oneBit = LoadOwn(WithHeader(2, 1, 1, 3, 0, {0, 0x40}), true);
+    EXPECT_EQ(oneBit.GetPixel(0, 0, alpha), 0);
+    EXPECT_EQ(oneBit.GetPixel(1, 0, alpha), 0xFFFFFF);
+    const c32bppDIB twoBit = LoadOwn(WithHeader(1, 1, 2, 3, 0, {0, 0xC0}), true);
+    EXPECT_EQ(twoBit.GetPixel(0, 0, alpha), 0);
+    EXPECT_EQ(alpha, 255);
 }
 
 TEST(PngReader, SixteenBitKeysCompareWholeSamples)
