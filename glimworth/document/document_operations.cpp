@@ -25,6 +25,14 @@ bool AddIcon(EditorState& state, DocumentView& view, int16_t maxX, int16_t maxY,
     return true;
 }
 
+bool RecordIcon(EditorState& state, DocumentView& view, int16_t maxX, int16_t maxY, int16_t bitDepth)
+{
+    if (!state.Document.AddImage(maxX, maxY, bitDepth, 0))
+        return false;
+    view.BuildIconList(false);
+    return true;
+}
+
 void DeleteCurrentIcon(EditorState& state, DocumentView& view, int index)
 {
     if (index < 0)

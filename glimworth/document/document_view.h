@@ -21,7 +21,7 @@ public:
     virtual void ModeChanged() {}
     // Acts as a click on an image-list entry (the image is current already).
     virtual void OptIconClick(int /*index*/) {}
-    virtual void RedrawIcon(bool /*skipCanvas*/, bool /*skipPreview*/) {}
+    virtual void RedrawIcon(bool /*showSelection*/, bool /*noPreview*/) {}
     virtual void CaptionChanged() {}
 
     // Progress of long operations.

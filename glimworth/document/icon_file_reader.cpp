@@ -1,0 +1,65 @@
+#include "glimworth/document/icon_file_reader.h"
+
+#include "glimworth/document/byte_reading.h"
+#include "glimworth/document/document_operations.h"
+#include "glimworth/document/file_bytes.h"
+#include "glimworth/document/icon_file_kind.h"
+#include "glimworth/document/icon_image_decoder.h"
+#include "glimworth/document/scanned_file_reader.h"
+#include "glimworth/document/sixteen_color_check.h"
+
+namespace glimworth {
+
+namespace {
+constexpr uint64_t DirectorySize = 6;
+constexpr uint64_t EntrySize = 16;
+} // namespace
+
+IconReadResult ReadIconFile(EditorState& state, DocumentView& view, const std::string& path)
+{
+    const IconFileKind kind = IconFileKindFromPath(path);
+    std::vector<uint8_t> bytes;
+    if (!ReadFileBytes(path, bytes))
+        return FailedRead(state, view, IconReadStatus::CorruptFile);
+    if (kind != IconFileKind::Icon)
+        return ReadScannedBytes(state, view, bytes, kind);
+    return ReadIconBytes(state, view, bytes);
+}
+
+IconReadResult ReadIconBytes(EditorState& state, DocumentView& view, std::span<const uint8_t> bytes)
+{
+    IconDocument& document = state.Document;
+    document.ClearImages();
+    const ByteView file(bytes);
+    if (file.size() == 0)
+        return FailedRead(state, view, IconReadStatus::NoImage);
+    if (!file.Contains(0, DirectorySize) || file.Word(0) != 0 || file.Word(2) != 1 || file.Word(4) < 1)
+        return FailedRead(state, view, IconReadStatus::CorruptFile);
+
+    const int entryCount = file.Word(4);
+    std::vector<ImageLocation> locations;
+    for (int k = 0; k < entryCount && !document.IsFull(); ++k) {
+        const uint64_t entry = DirectorySize + EntrySize * static_cast<uint64_t>(k);
+        if (!file.Contains(entry, EntrySize))
+            return FailedRead(state, view, IconReadStatus::CorruptFile);
+        if (file.Byte(entry + 3) != 0) // bReserved: an entry in use has 0 here
+            continue;
+        // A width or height of 0 means 256; the image data gives the size.
+        const auto maxX = static_cast<int16_t>(file.Byte(entry) - 1);
+        const auto maxY = static_cast<int16_t>(file.Byte(entry + 1) - 1);
+        const auto bitDepth = static_cast<int16_t>(file.Byte(entry + 6));
+        if (!RecordIcon(state, view, maxX, maxY, bitDepth))
+            break;
+        locations.push_back({file.Dword(entry + 12), file.Dword(entry + 8)});
+    }
+    if (locations.empty())
+        return FailedRead(state, view, IconReadStatus::NoImage);
+    if (!DecodeImages(document, view, file, locations))
+        return FailedRead(state, view, IconReadStatus::CorruptFile);
+
+    const bool converted = Check16ColorImages(document);
+    SwitchICOMode(state, view);
+    return IconReadResult{IconReadStatus::Read, converted};
+}
+
+} // namespace glimworth

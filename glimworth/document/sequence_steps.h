@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+namespace glimworth {
+
+// An animated cursor's step order is held as text: each step's frame index in
+// decimal followed by a comma, "0,1,1,2,".
+
+// Number of steps (the commas of the text).
+int CountSeqSteps(const std::string& sequence);
+// Frame index of step n (0-based); -1 when the text has no such step or the
+// step is not a number.
+int GetSeqStep(const std::string& sequence, int n);
+
+} // namespace glimworth

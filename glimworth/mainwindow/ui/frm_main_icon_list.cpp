@@ -1,0 +1,161 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+
+#include "glimworth/mainwindow/icon_list_entry.h"
+#include "glimworth/mainwindow/ui/frm_main.h"
+#include "glimworth/mainwindow/ui/icon_list_widget.h"
+
+namespace glimworth {
+
+namespace {
+int32_t ToRGB(const QColor& color) { return RGB(color.red(), color.green(), color.blue()); }
+
+QFont EntryFont()
+{
+    QFont font("Tahoma");
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    return font;
+}
+} // namespace
+
+void frmMain::BuildIconList(bool drawNew)
+{
+    const IconDocument& document = state_.Document;
+    if (document.LastIcon < 0)
+        return;
+    IconStrip* strip = picIcons_->Strip();
+    strip->SetCount(document.ImageCount());
+    const int newest = document.LastIcon;
+    strip->SetEntry(newest, QImage());
+    strip->DelayBox(newest)->setText("10");
+    strip->SetDelayVisible(document.ANIMode);
+    ArrangeIconList();
+    if (drawNew)
+        DrawIconEntry(newest, false);
+    SetIconListCaption();
+}
+
+void frmMain::ArrangeIconList()
+{
+    const IconDocument& document = state_.Document;
+    std::vector<int> heights;
+    for (int i = 0; i < document.ImageCount(); ++i)
+        heights.push_back(IconEntryHeight(document.Info(i)));
+    picIcons_->Strip()->Arrange(IconEntryTops(document), heights, GetIconListHeight(document));
+}
+
+void frmMain::DrawIconEntry(int index, bool highlight)
+{
+    const IconDocument& document = state_.Document;
+    IconStrip* strip = picIcons_->Strip();
+    if (!document.HasImage(index) || index >= strip->Count())
+        return;
+    strip->DelayBox(index)->setText(QString::number(document.Info(index).Rate));
+    const QPalette& colors = palette();
+    const EntryColors entryColors = highlight ? EntryColors{ToRGB(colors.color(QPalette::Highlight)), RGB(255, 255, 255)}
+                                              : EntryColors{ToRGB(colors.color(QPalette::Button)), RGB(0, 0, 0)};
+    strip->SetEntry(index, PaintIconEntry(document, index, document.ANIMode, entryColors, EntryFont()));
+}
+
+void frmMain::SetIconListCaption()
+{
+    lblIconList_->setText(
+        QString::fromStdString(IconListCaption(state_.Document.ImageCount(), state_.Document.ANIMode)));
+}
+
+void frmMain::OptIconClick(int index)
+{
+    IconDocument& document = state_.Document;
+    if (!document.HasImage(index))
+        return;
+    if (document.LastIcon > 0)
+        DrawIconEntry(highlightedIcon_, false);
+    DrawIconEntry(index, true);
+    highlightedIcon_ = static_cast<int16_t>(index);
+    document.CurrentIcon = static_cast<int16_t>(index);
+    document.CurMaxY = document.Info(index).MaxY;
+    document.CurMaxX = document.Info(index).MaxX;
+    SwitchIcon();
+    FormResize();
+    ResetUndosRepeats();
+    state_.Sel.Selected = false;
+}
+
+void frmMain::optIconMouseDown(int index, Qt::MouseButton button)
+{
+    const bool popup = button == Qt::RightButton;
+    if (!(popup && index == state_.Document.CurrentIcon)) {
+        ResetUndosRepeats();
+        OptIconClick(index);
+        if (popup)
+            DrawIconEntry(index, true);
+    }
+    if (popup)
+        Menu("mnuPopup")->popup(QCursor::pos());
+}
+
+void frmMain::ImagesChanged(bool selectLast)
+{
+    IconDocument& document = state_.Document;
+    picIcons_->Strip()->SetCount(document.ImageCount());
+    ArrangeIconList();
+    for (int i = 0; i < document.ImageCount(); ++i)
+        DrawIconEntry(i, false);
+    SetIconListCaption();
+    if (document.LastIcon < 0)
+        return;
+    if (selectLast) {
+        OptIconClick(document.LastIcon);
+        ScrollBottom();
+    } else {
+        OptIconClick(std::clamp<int>(document.CurrentIcon, 0, document.LastIcon));
+    }
+}
+
+void frmMain::ScrollTop()
+{
+    QScrollBar* bar = picIcons_->ScrollBar();
+    if (state_.Document.LastIcon != 0 && bar->isEnabled())
+        bar->setValue(0);
+}
+
+void frmMain::ScrollBottom()
+{
+    QScrollBar* bar = picIcons_->ScrollBar();
+    if (state_.Document.LastIcon != 0 && bar->isEnabled())
+        bar->setValue(bar->maximum());
+}
+
+// A frame's display time: only digits stay, an empty box reads 0.
+void frmMain::txtDelayChange(int index)
+{
+    QLineEdit* box = picIcons_->Strip()->DelayBox(index);
+    QString digits;
+    for (QChar c : box->text())
+        if (c >= '0' && c <= '9')
+            digits += c;
+    if (digits.isEmpty())
+        digits = "0";
+    if (digits != box->text())
+        box->setText(digits); // runs this handler again with the clean text
+    else if (state_.Document.HasImage(index)) {
+        // Longer numbers than the rate can hold keep the largest rate.
+        bool fits = false;
+        const qlonglong rate = digits.toLongLong(&fits);
+        state_.Document.Info(index).Rate = static_cast<int16_t>(fits && rate <= INT16_MAX ? rate : INT16_MAX);
+    }
+}
+
+void frmMain::ResetUndosRepeats()
+{
+    state_.Undo.Clear();
+    for (const char* name : {"mnuUndo", "mnuRepeat"})
+        Action(name)->setEnabled(false);
+    for (int button : {9, 10})
+        MainToolbarButton(button)->setEnabled(false);
+}
+
+} // namespace glimworth

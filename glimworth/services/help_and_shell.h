@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+#include "glimworth/services/questions.h"
+#include "platform/help_viewer.h"
+#include "platform/opener.h"
+
+namespace glimworth {
+
+// Opens a help topic ("Welcome.htm") in the browser; a missing page is
+// reported as a missing help file.
+void ShowHelpTopic(const std::string& topic, Questions& questions, platform::HelpViewer& viewer);
+
+// Hands a web address or a file to the desktop; whether it opened is not checked.
+void ShellOpen(const std::string& target, platform::Opener& opener);
+
+} // namespace glimworth

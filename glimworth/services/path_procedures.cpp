@@ -1,0 +1,54 @@
+#include "glimworth/services/path_procedures.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace glimworth {
+
+std::string GetFileName(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string GetFilePath(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string AddBackslash(const std::string& path)
+{
+    const auto first = path.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    std::string trimmed = path.substr(first, path.find_last_not_of(' ') - first + 1);
+    if (trimmed.back() != '/')
+        trimmed += '/';
+    return trimmed;
+}
+
+bool PathExists(const std::string& path)
+{
+    std::error_code error;
+    return !path.empty() && std::filesystem::exists(path, error);
+}
+
+bool FileExists(const std::string& path)
+{
+    std::error_code error;
+    // Only regular files: a folder opens for reading on this platform, and a
+    // pipe would block the caller.
+    if (path.empty() || !std::filesystem::is_regular_file(path, error))
+        return false;
+    return std::ifstream(path, std::ios::binary).is_open();
+}
+
+void KillFile(const std::string& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_directory(path, error))
+        std::filesystem::remove(path, error);
+}
+
+} // namespace glimworth

@@ -1,0 +1,78 @@
+#include "glimworth/services/text_procedures.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "glimworth/services/vb_rounding.h"
+
+namespace glimworth {
+namespace {
+
+char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string TrimBlanks(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+} // namespace
+
+std::size_t FindText(const std::string& text, const std::string& find, std::size_t from, TextCompare compare)
+{
+    if (compare == TextCompare::Exact)
+        return text.find(find, from);
+    for (std::size_t i = from; i + find.size() <= text.size(); ++i) {
+        std::size_t k = 0;
+        while (k < find.size() && FoldCase(text[i + k]) == FoldCase(find[k]))
+            ++k;
+        if (k == find.size())
+            return i;
+    }
+    return std::string::npos;
+}
+
+std::string ReplaceText(const std::string& text, const std::string& find, const std::string& with, int start, int count,
+                        TextCompare compare)
+{
+    if (find.empty())
+        return text;
+    std::string result = text;
+    std::size_t from = start > 1 ? static_cast<std::size_t>(start - 1) : 0;
+    for (int done = 0; count < 0 || done < count; ++done) {
+        const std::size_t at = FindText(result, find, from, compare);
+        if (at == std::string::npos)
+            break;
+        result.replace(at, find.size(), with);
+        from = at + with.size();
+    }
+    return result;
+}
+
+bool IsValidInteger(double value)
+{
+    if (!std::isfinite(value))
+        return false;
+    const double rounded = RoundHalfEven(value);
+    return rounded >= std::numeric_limits<int16_t>::min() && rounded <= std::numeric_limits<int16_t>::max();
+}
+
+bool IsValidInteger(const std::string& value)
+{
+    std::string number = TrimBlanks(value);
+    if (!number.empty() && number.front() == '+')
+        number.erase(0, 1);
+    // Plain decimal notation only: from_chars would also take "inf" and "nan".
+    if (number.empty() || number.find_first_not_of("0123456789.eE-+") != std::string::npos)
+        return false;
+    double parsed = 0;
+    const char* end = number.data() + number.size();
+    const auto [stop, error] = std::from_chars(number.data(), end, parsed);
+    return error == std::errc() && stop == end && IsValidInteger(parsed);
+}
+
+} // namespace glimworth

@@ -1,0 +1,115 @@
+#include "glimworth/services/ui/editor_questions.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "glimworth/services/file_filter.h"
+#include "glimworth/services/path_procedures.h"
+#include "glimworth/services/ui/frm_message.h"
+
+namespace glimworth {
+namespace {
+
+QMessageBox::Icon BoxIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Critical: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Exclamation: return QMessageBox::Warning;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons BoxButtons(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::OKCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::OK: break;
+    }
+    return QMessageBox::Ok;
+}
+
+// Escape and the close box give the box's most cautious button.
+int16_t AnswerOf(int result, MessageButtons buttons)
+{
+    switch (result) {
+    case QMessageBox::Ok: return AnswerOK;
+    case QMessageBox::Yes: return AnswerYes;
+    case QMessageBox::No: return AnswerNo;
+    case QMessageBox::Cancel: return AnswerCancel;
+    default: break;
+    }
+    if (buttons == MessageButtons::OK)
+        return AnswerOK;
+    return buttons == MessageButtons::YesNo ? AnswerNo : AnswerCancel;
+}
+
+QStringList NameFilters(const std::string& filter)
+{
+    QStringList filters;
+    for (const auto& nameFilter : ConvertFileFilter(filter))
+        filters << QString::fromStdString(nameFilter);
+    return filters;
+}
+
+} // namespace
+
+EditorQuestions::EditorQuestions(QWidget* owner, const bool& useNewFont) : owner_(owner), useNewFont_(useNewFont) {}
+
+int16_t EditorQuestions::MessageBox(const MessageBoxRequest& request)
+{
+    QMessageBox box(BoxIcon(request.Icon), QString::fromStdString(request.Title), QString::fromStdString(request.Text),
+                    BoxButtons(request.Buttons), owner_);
+    return AnswerOf(box.exec(), request.Buttons);
+}
+
+MessageWindowReply EditorQuestions::MessageWindow(const MessageWindowRequest& request)
+{
+    frmMessage window(owner_, useNewFont_);
+    return window.Ask(request);
+}
+
+std::optional<FileDialogReply> EditorQuestions::FileDialog(const FileDialogRequest& request)
+{
+    QFileDialog dialog(owner_, QString::fromStdString(request.Title));
+    const bool save = request.Kind == FileDialogKind::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(!save && request.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.OverwritePrompt);
+    std::string suffix = request.DefaultExtension;
+    if (!suffix.empty() && suffix.front() == '.')
+        suffix.erase(0, 1);
+    dialog.setDefaultSuffix(QString::fromStdString(suffix));
+
+    const QStringList filters = NameFilters(request.Filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        if (request.FilterIndex >= 1 && request.FilterIndex <= filters.size())
+            dialog.selectNameFilter(filters[request.FilterIndex - 1]);
+    }
+    if (!GetFilePath(request.FileName).empty())
+        dialog.setDirectory(QString::fromStdString(GetFilePath(request.FileName)));
+    if (!GetFileName(request.FileName).empty())
+        dialog.selectFile(QString::fromStdString(GetFileName(request.FileName)));
+
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    FileDialogReply reply;
+    reply.FileName = dialog.selectedFiles().front().toStdString();
+    reply.FilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    if (reply.FilterIndex < 1)
+        reply.FilterIndex = request.FilterIndex;
+    return reply;
+}
+
+void EditorQuestions::FormatDialog(FormatRequest& request)
+{
+    // Until the image-format dialog exists, no new format can be chosen.
+    request.AttributesCancel = true;
+}
+
+} // namespace glimworth

@@ -1,0 +1,26 @@
+#pragma once
+#include "glimworth/services/questions.h"
+
+class QWidget;
+
+namespace glimworth {
+
+// The editor's answers to Questions: the toolkit's message box and file
+// dialog, and the switchable message window, all owned by one window.
+// The image-format dialog is not built yet: FormatDialog answers cancelled.
+class EditorQuestions : public Questions {
+public:
+    // useNewFont: the editor's font rule (see SetFormFont), read at each question.
+    EditorQuestions(QWidget* owner, const bool& useNewFont);
+
+    int16_t MessageBox(const MessageBoxRequest& request) override;
+    MessageWindowReply MessageWindow(const MessageWindowRequest& request) override;
+    std::optional<FileDialogReply> FileDialog(const FileDialogRequest& request) override;
+    void FormatDialog(FormatRequest& request) override;
+
+private:
+    QWidget* owner_;
+    const bool& useNewFont_;
+};
+
+} // namespace glimworth

@@ -1,0 +1,129 @@
+#include "glimworth/services/ui/frm_message.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+#include "glimworth/services/language.h"
+#include "glimworth/services/ui/form_font.h"
+#include "glimworth/services/ui/twips.h"
+
+namespace glimworth {
+namespace {
+
+constexpr int MessageWidth = 3525;
+constexpr int MessageHeight = 840;
+
+QIcon SystemIcon(const QStyle& style, int iconKind)
+{
+    switch (iconKind) {
+    case 0: return style.standardIcon(QStyle::SP_MessageBoxWarning);
+    case 1: return style.standardIcon(QStyle::SP_MessageBoxCritical);
+    case 2: return style.standardIcon(QStyle::SP_MessageBoxInformation);
+    case 3: return style.standardIcon(QStyle::SP_MessageBoxQuestion);
+    default: return QApplication::windowIcon();
+    }
+}
+
+} // namespace
+
+frmMessage::frmMessage(QWidget* owner, bool useNewFont) : QDialog(owner)
+{
+    setObjectName("frmMessage");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle("Glimworth");
+    SetDesignFont(*this);
+    setFixedSize(Twips(4590), Twips(1890));
+
+    picIcon = new QLabel(this);
+    picIcon->setObjectName("picIcon");
+    picIcon->setGeometry(Twips(120), Twips(195), Twips(615), Twips(615));
+    picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    lblMessage = new QLabel(this);
+    lblMessage->setObjectName("lblMessage");
+    lblMessage->setGeometry(Twips(810), Twips(195), Twips(MessageWidth), Twips(MessageHeight));
+    lblMessage->setWordWrap(true);
+    lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    chkShow = new QCheckBox(QString::fromStdString(GetLangString("frmMessage", "chkShow", "Do not show this message again")), this);
+    chkShow->setObjectName("chkShow");
+    chkShow->setGeometry(Twips(810), Twips(960), Twips(3615), Twips(255));
+
+    cmdYes = AddButton("cmdYes", "Yes", 1125, AnswerYes);
+    cmdNo = AddButton("cmdNo", "No", 2385, AnswerNo);
+    cmdOK = AddButton("cmdOK", "OK", 1770, AnswerOK);
+    setTabOrder(chkShow, cmdYes);
+    setTabOrder(cmdYes, cmdNo);
+    setTabOrder(cmdNo, cmdOK);
+
+    SetFormFont(*this, useNewFont);
+}
+
+QPushButton* frmMessage::AddButton(const char* name, const char* caption, int left, int16_t answer)
+{
+    auto* button = new QPushButton(QString::fromStdString(GetLangString("Constants", name, caption)), this);
+    button->setObjectName(name);
+    button->setGeometry(Twips(left), Twips(1410), Twips(1095), Twips(345));
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [this, answer] {
+        pressed_ = answer;
+        accept();
+    });
+    return button;
+}
+
+void frmMessage::ShowIcon(int iconKind)
+{
+    const QIcon icon = SystemIcon(*style(), iconKind);
+    const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    picIcon->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(side, side));
+}
+
+// The text wraps inside the label's design size; a longer text makes the
+// window taller rather than being cut off.
+void frmMessage::FitMessage()
+{
+    const int designHeight = Twips(MessageHeight);
+    const int needed = lblMessage->heightForWidth(lblMessage->width());
+    const int extra = needed > designHeight ? needed - designHeight : 0;
+    lblMessage->resize(lblMessage->width(), designHeight + extra);
+    chkShow->move(chkShow->x(), Twips(960) + extra);
+    for (QPushButton* button : {cmdYes, cmdNo, cmdOK})
+        button->move(button->x(), Twips(1410) + extra);
+    setFixedSize(Twips(4590), Twips(1890) + extra);
+}
+
+void frmMessage::Prepare(const MessageWindowRequest& request)
+{
+    pressed_.reset();
+    chkShow->setChecked(false);
+    ShowIcon(request.IconKind);
+    lblMessage->setText(QString::fromStdString(request.Text));
+    setWindowTitle(QString::fromStdString(request.Title));
+    cmdOK->setVisible(request.OKOnly);
+    cmdYes->setVisible(!request.OKOnly);
+    cmdNo->setVisible(!request.OKOnly);
+    cmdOK->setDefault(request.OKOnly);
+    cmdYes->setDefault(!request.OKOnly && request.YesIsDefault);
+    FitMessage();
+}
+
+MessageWindowReply frmMessage::Reply() const
+{
+    MessageWindowReply reply;
+    reply.Button = pressed_;
+    reply.DoNotShowAgain = pressed_.has_value() && chkShow->isChecked();
+    return reply;
+}
+
+MessageWindowReply frmMessage::Ask(const MessageWindowRequest& request)
+{
+    Prepare(request);
+    exec();
+    return Reply();
+}
+
+} // namespace glimworth

@@ -1,0 +1,88 @@
+#include "glimworth/services/ui/editor_questions.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "support/temp_folder.h"
+#include "support/ui/modal.h"
+
+namespace glimworth {
+namespace {
+
+class EditorQuestionsTest : public ::testing::Test {
+protected:
+    bool useNewFont = false;
+    EditorQuestions questions{nullptr, useNewFont};
+};
+
+TEST_F(EditorQuestionsTest, MessageBoxesAnswerWithTheirButtons)
+{
+    MessageBoxRequest request;
+    request.Text = "Save changes to untitled?";
+    request.Buttons = MessageButtons::YesNoCancel;
+    request.Icon = MessageIcon::Exclamation;
+    WhenModal<QMessageBox>([](QMessageBox& box) {
+        EXPECT_EQ(box.text(), "Save changes to untitled?");
+        EXPECT_EQ(box.windowTitle(), "Glimworth");
+        EXPECT_EQ(box.icon(), QMessageBox::Warning);
+        box.button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(questions.MessageBox(request), AnswerNo);
+
+    struct Case {
+        MessageButtons Buttons;
+        int16_t Escaped;
+    };
+    for (const Case c : {Case{MessageButtons::OK, AnswerOK}, Case{MessageButtons::YesNo, AnswerNo},
+                         Case{MessageButtons::YesNoCancel, AnswerCancel}, Case{MessageButtons::OKCancel, AnswerCancel}}) {
+        request.Buttons = c.Buttons;
+        WhenModal<QMessageBox>([](QMessageBox& box) { PressKey(box, Qt::Key_Escape); });
+        EXPECT_EQ(questions.MessageBox(request), c.Escaped);
+    }
+}
+
+TEST_F(EditorQuestionsTest, FileDialogsReturnTheChosenFileOrNothing)
+{
+    TempFolder folder;
+    const auto existing = folder.Write("a.ico", "x");
+    FileDialogRequest request;
+    request.Kind = FileDialogKind::Open;
+    request.Title = "Open";
+    request.Filter = "Icons (*.ico)|*.ico|All Files (*.*)|*.*";
+    request.FilterIndex = 2;
+    request.FileMustExist = true;
+    request.FileName = folder.Path().string() + "/";
+    WhenModal<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Open");
+        EXPECT_EQ(dialog.nameFilters(), (QStringList{"Icons (*.ico)", "All Files (*)"}));
+        EXPECT_EQ(dialog.selectedNameFilter(), "All Files (*)");
+        dialog.selectFile(QString::fromStdString(existing));
+        static_cast<QDialog&>(dialog).accept(); // public there
+    });
+    const auto chosen = questions.FileDialog(request);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->FileName, existing);
+    EXPECT_EQ(chosen->FilterIndex, 2);
+
+    request.Kind = FileDialogKind::Save;
+    request.DefaultExtension = "ico";
+    WhenModal<QFileDialog>([](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog.defaultSuffix(), "ico");
+        dialog.reject();
+    });
+    EXPECT_FALSE(questions.FileDialog(request));
+}
+
+TEST_F(EditorQuestionsTest, TheFormatDialogAnswersCancelled)
+{
+    FormatRequest request;
+    request.ProposedMaxX = 31;
+    questions.FormatDialog(request);
+    EXPECT_TRUE(request.AttributesCancel);
+}
+
+} // namespace
+} // namespace glimworth

@@ -1,0 +1,125 @@
+#include "glimworth/services/ui/frm_message.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <gtest/gtest.h>
+
+#include "glimworth/services/message_box.h"
+#include "glimworth/services/ui/editor_questions.h"
+#include "glimworth/services/xml_store.h"
+#include "support/ui/modal.h"
+
+namespace glimworth {
+namespace {
+
+MessageWindowRequest Request(bool okOnly, bool yesIsDefault, int iconKind = 0)
+{
+    MessageWindowRequest request;
+    request.Key = "Key";
+    request.Text = "The text";
+    request.OKOnly = okOnly;
+    request.YesIsDefault = yesIsDefault;
+    request.IconKind = iconKind;
+    request.Title = "Tarnwick Glimworth";
+    return request;
+}
+
+TEST(frmMessage, ShowsTheButtonsOfItsKind)
+{
+    frmMessage window(nullptr, false);
+    EXPECT_EQ(window.chkShow->text(), "Do not show this message again");
+
+    window.Prepare(Request(true, true));
+    EXPECT_EQ(window.windowTitle(), "Tarnwick Glimworth");
+    EXPECT_EQ(window.lblMessage->text(), "The text");
+    EXPECT_FALSE(window.cmdOK->isHidden());
+    EXPECT_TRUE(window.cmdYes->isHidden());
+    EXPECT_TRUE(window.cmdNo->isHidden());
+    EXPECT_TRUE(window.cmdOK->isDefault());
+    EXPECT_FALSE(window.cmdYes->isDefault());
+
+    window.chkShow->setChecked(true);
+    window.Prepare(Request(false, true));
+    EXPECT_FALSE(window.chkShow->isChecked()) << "unticked whenever the window opens";
+    EXPECT_TRUE(window.cmdOK->isHidden());
+    EXPECT_FALSE(window.cmdYes->isHidden());
+    EXPECT_FALSE(window.cmdNo->isHidden());
+    EXPECT_TRUE(window.cmdYes->isDefault());
+    EXPECT_FALSE(window.cmdOK->isDefault());
+
+    window.Prepare(Request(false, false));
+    EXPECT_FALSE(window.cmdYes->isDefault());
+    EXPECT_FALSE(window.cmdOK->isDefault());
+}
+
+TEST(frmMessage, DrawsTheSystemIconOfTheKind)
+{
+    frmMessage window(nullptr, false);
+    const QStyle::StandardPixmap icons[] = {QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxCritical,
+                                            QStyle::SP_MessageBoxInformation, QStyle::SP_MessageBoxQuestion};
+    for (int kind = 0; kind < 4; ++kind) {
+        window.Prepare(Request(true, false, kind));
+        const QPixmap shown = window.picIcon->pixmap();
+        const QPixmap expected = window.style()->standardIcon(icons[kind]).pixmap(shown.size());
+        EXPECT_FALSE(shown.isNull());
+        EXPECT_EQ(shown.toImage(), expected.toImage()) << kind;
+    }
+}
+
+TEST(frmMessage, ButtonsAnswerWithTheTickAndClosingAnswersNothing)
+{
+    frmMessage window(nullptr, false);
+    window.Prepare(Request(false, true));
+    window.chkShow->setChecked(true);
+    window.cmdNo->click();
+    EXPECT_EQ(window.Reply().Button, AnswerNo);
+    EXPECT_TRUE(window.Reply().DoNotShowAgain);
+
+    WhenModal<frmMessage>([](frmMessage& open) {
+        open.chkShow->setChecked(true);
+        PressKey(open, Qt::Key_Escape);
+    });
+    const auto escaped = window.Ask(Request(false, true));
+    EXPECT_FALSE(escaped.Button);
+    EXPECT_FALSE(escaped.DoNotShowAgain);
+
+    WhenModal<frmMessage>([](frmMessage& open) { open.close(); });
+    EXPECT_FALSE(window.Ask(Request(true, false)).Button);
+
+    WhenModal<frmMessage>([](frmMessage& open) { PressKey(open, Qt::Key_Return); });
+    EXPECT_EQ(window.Ask(Request(false, true)).Button, AnswerYes) << "Enter presses the default button";
+}
+
+TEST(frmMessage, ALongTextMakesTheWindowTallerInsteadOfBeingCut)
+{
+    frmMessage window(nullptr, false);
+    window.Prepare(Request(true, false));
+    const int designHeight = window.height();
+    MessageWindowRequest longText = Request(true, false);
+    for (int sentence = 0; sentence < 12; ++sentence)
+        longText.Text += "This sentence makes the message longer than its label.  ";
+    window.Prepare(longText);
+    EXPECT_GT(window.height(), designHeight);
+    EXPECT_GE(window.lblMessage->height(), window.lblMessage->heightForWidth(window.lblMessage->width()));
+    EXPECT_GT(window.cmdOK->y(), window.lblMessage->geometry().bottom());
+}
+
+TEST(frmMessage, ShowMessageThroughTheEditorsWindowStoresTheTick)
+{
+    bool useNewFont = false;
+    EditorQuestions questions(nullptr, useNewFont);
+    std::string messages;
+    WhenModal<frmMessage>([](frmMessage& open) {
+        open.chkShow->setChecked(true);
+        open.cmdYes->click();
+    });
+    EXPECT_EQ(ShowMessage(messages, questions, "SortIcons", "Sort?", false, 0, AnswerYes, true, "Tarnwick Glimworth",
+                          false),
+              AnswerYes);
+    EXPECT_EQ(GetXMLString("Messages\\SortIcons", messages, ""), "True");
+}
+
+} // namespace
+} // namespace glimworth

@@ -1,0 +1,17 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "glimworth/document/icon_document.h"
+#include "support/peer_tools.h"
+
+namespace glimworth::test {
+
+// Image `index` of the document as a viewer shows it: TransparentColor and
+// InverseColor have alpha 0, other pixels alpha 255 - plane 1.
+RgbaImage DocumentImageAsRgba(const IconDocument& document, int index);
+
+// Same size, same alpha everywhere, same colour wherever alpha is not 0 (the
+// colour under a fully transparent pixel is not part of the image).
+::testing::AssertionResult SameVisiblePixels(const RgbaImage& ours, const RgbaImage& peer);
+
+} // namespace glimworth::test

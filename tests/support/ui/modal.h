@@ -1,0 +1,32 @@
+#pragma once
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+namespace glimworth {
+
+// Runs act on the modal window once it is open, so that a test can answer a
+// window whose exec() it is about to call.
+template <typename Window = QWidget>
+void WhenModal(std::function<void(Window&)> act)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        if (auto* window = qobject_cast<Window*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(*window);
+        }
+    });
+    poll->start(5);
+}
+
+inline void PressKey(QWidget& widget, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
+}
+
+} // namespace glimworth
