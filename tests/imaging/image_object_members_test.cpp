@@ -1,5 +1,5 @@
 #include "glimworth/imaging/c32bppDIB.h"
-#include "peer_tools.h"
+#include "png_test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -53,10 +53,10 @@ TEST(ImageObjectMembers, PixelTransferLayouts)
 
 TEST(ImageObjectMembers, BmpEncodingIsReadByAnotherDecoder)
 {
-    test::ScratchDir dir;
+    TempFolder dir;
     const c32bppDIB image = Sample();
-    ASSERT_TRUE(image.SaveToFile(dir.Path("sample.bmp")));
-    const std::vector<uint8_t> bmp = test::ReadBytes(dir.Path("sample.bmp"));
+    ASSERT_TRUE(image.SaveToFile(dir.File("sample.bmp")));
+    const std::vector<uint8_t> bmp = test::ReadBytes(dir.File("sample.bmp"));
     ASSERT_GE(bmp.size(), 54u);
     EXPECT_EQ(bmp[28], 32) << "bits per pixel";
     EXPECT_EQ(bmp.size(), 54u + 3 * 2 * 4);
@@ -66,9 +66,9 @@ TEST(ImageObjectMembers, BmpEncodingIsReadByAnotherDecoder)
     ASSERT_TRUE(opaque.SaveToStream(stream));
     EXPECT_EQ(stream[28], 24);
     EXPECT_EQ(stream.size(), 54u + 2 * 12) << "rows padded to 4 bytes";
-    const auto peer = test::PeerDecode(dir.Path("sample.bmp"));
-    ASSERT_TRUE(peer.has_value());
-    EXPECT_EQ(std::vector<uint8_t>(peer->rgba.begin(), peer->rgba.begin() + 4), (std::vector<uint8_t>{255, 0, 0, 255}));
+    const std::vector<test::RgbaImage> peer = test::DecodeWithImageMagick({dir.File("sample.bmp")}, dir);
+    ASSERT_EQ(peer.front().Width, 3);
+    EXPECT_EQ(std::vector<uint8_t>(peer.front().at(0, 0), peer.front().at(0, 0) + 4), (std::vector<uint8_t>{255, 0, 0, 255}));
 }
 
 TEST(ImageObjectMembers, KeptBytesAndReloading)

@@ -1,6 +1,6 @@
 #include "glimworth/imaging/c32bppDIB.h"
 #include "glimworth/imaging/file_access.h"
-#include "peer_tools.h"
+#include "png_test_files.h"
 
 #include <gtest/gtest.h>
 
@@ -69,11 +69,11 @@ TEST(ImageObjectPixels, CreationAndRelease)
 
 TEST(FileAccess, ExistenceAndDeletion)
 {
-    test::ScratchDir dir;
-    const std::string file = dir.Path("locked.bin");
+    TempFolder dir;
+    const std::string file = dir.File("locked.bin");
     test::WriteBytes(file, {1});
     QFile::setPermissions(QString::fromStdString(file), QFileDevice::ReadOwner);
-    EXPECT_TRUE(FileExistsUnicode(dir.Path("")));
+    EXPECT_TRUE(FileExistsUnicode(dir.Path().string()));
     EXPECT_TRUE(DeleteFileUnicode(file));
     EXPECT_FALSE(FileExistsUnicode(file));
     EXPECT_FALSE(DeleteFileUnicode(file));

@@ -1,5 +1,5 @@
 #include "glimworth/imaging/inflater.h"
-#include "peer_tools.h"
+#include "png_test_files.h"
 #include "platform/zlib_library.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +17,9 @@ struct Stream {
 
 std::vector<Stream> PeerStreams()
 {
-    test::ScratchDir dir;
-    const std::string file = dir.Path("streams.bin");
-    EXPECT_TRUE(test::RunPeerScript("deflate_streams.py", file));
+    TempFolder dir;
+    const std::string file = dir.File("streams.bin");
+    EXPECT_TRUE(test::RunPngPeerScript("deflate_streams.py", {file}));
     const std::vector<uint8_t> bytes = test::ReadBytes(file);
     std::vector<Stream> streams;
     std::size_t at = 0;

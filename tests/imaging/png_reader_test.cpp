@@ -15,15 +15,15 @@ using test::PngBuilder;
 // without tRNS, in several sizes, as another decoder reads them.
 TEST(PngReader, DecodesTheTableOfPeerFilesOnAllThreePaths)
 {
-    test::ScratchDir dir;
-    ASSERT_TRUE(test::RunPeerScript("png_table.py", "'" + dir.Path("") + "'"));
+    TempFolder dir;
+    ASSERT_TRUE(test::RunPngPeerScript("png_table.py", {dir.Path().string()}));
     std::vector<std::string> files;
-    for (const QString& name : QDir(QString::fromStdString(dir.Path(""))).entryList({"*.png"}, QDir::Files, QDir::Name))
-        files.push_back(dir.Path(name.toStdString()));
+    for (const QString& name : QDir(QString::fromStdString(dir.Path().string())).entryList({"*.png"}, QDir::Files, QDir::Name))
+        files.push_back(dir.File(name.toStdString()));
     ASSERT_GT(files.size(), 260u);
-    const std::vector<test::PeerImage> peers = test::PeerDecodeAll(files, dir);
+    const std::vector<test::RgbaImage> peers = test::DecodeWithImageMagick(files, dir);
     for (std::size_t i = 0; i < files.size(); ++i) {
-        ASSERT_FALSE(peers[i].rgba.empty()) << files[i];
+        ASSERT_FALSE(peers[i].Pixels.empty()) << files[i];
         for (const test::ReadingPath& path : test::AllReadingPaths) {
             c32bppDIB image(path.options);
             ASSERT_TRUE(image.LoadPicture_File(files[i])) << files[i] << " on the " << path.name;

@@ -1,5 +1,7 @@
 #include "png_test_files.h"
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "platform/zlib_library.h"
@@ -13,6 +15,52 @@ void AppendBigEndian(std::vector<uint8_t>& out, uint32_t value)
         out.push_back(static_cast<uint8_t>(value >> shift));
 }
 } // namespace
+
+std::vector<uint8_t> ReadBytes(const std::string& path)
+{
+    const std::string content = TempFolder::Read(path);
+    return {content.begin(), content.end()};
+}
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+bool RunPngPeerScript(const std::string& script, const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> all{std::string(GLIMWORTH_SOURCE_DIR) + "/tests/imaging/peers/" + script};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return RunPeer(PythonWithPillow, all).Succeeded();
+}
+
+std::vector<RgbaImage> DecodeWithImageMagick(const std::vector<std::string>& paths, const TempFolder& work)
+{
+    std::vector<RgbaImage> images(paths.size());
+    std::vector<std::string> arguments = paths;
+    arguments.insert(arguments.end(), {"-depth", "8", "+adjoin", "rgba:" + work.File("peer_%d.rgba")});
+    if (!RunPeer(ImageMagickConvert, arguments).Succeeded())
+        return images;
+    std::vector<std::string> identify{"-format", "%w %h\\n"};
+    identify.insert(identify.end(), paths.begin(), paths.end());
+    const PeerResult sizes = RunPeer("/usr/bin/identify", identify);
+    std::istringstream in(sizes.Output);
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        RgbaImage image;
+        in >> image.Width >> image.Height;
+        image.Pixels = ReadBytes(work.File("peer_" + std::to_string(i) + ".rgba"));
+        if (in && image.Pixels.size() == static_cast<std::size_t>(image.Width) * image.Height * 4)
+            images[i] = std::move(image);
+    }
+    return images;
+}
+
+bool PngcheckAccepts(const std::vector<std::string>& paths)
+{
+    std::vector<std::string> arguments{"-q"};
+    arguments.insert(arguments.end(), paths.begin(), paths.end());
+    return RunPeer("/usr/bin/pngcheck", arguments).Succeeded();
+}
 
 PngBuilder::PngBuilder() : bytes_{137, 80, 78, 71, 13, 10, 26, 10} {}
 
@@ -61,16 +109,16 @@ std::vector<PngChunk> ChunksOf(const std::vector<uint8_t>& png)
     return chunks;
 }
 
-std::string PixelDifference(const c32bppDIB& image, const PeerImage& peer)
+std::string PixelDifference(const c32bppDIB& image, const RgbaImage& peer)
 {
     std::ostringstream out;
-    if (image.Width() != peer.width || image.Height() != peer.height) {
-        out << "size " << image.Width() << "x" << image.Height() << " instead of " << peer.width << "x" << peer.height;
+    if (image.Width() != peer.Width || image.Height() != peer.Height) {
+        out << "size " << image.Width() << "x" << image.Height() << " instead of " << peer.Width << "x" << peer.Height;
         return out.str();
     }
-    for (int y = 0; y < peer.height; ++y)
-        for (int x = 0; x < peer.width; ++x) {
-            const uint8_t* p = &peer.rgba[(std::size_t(y) * peer.width + x) * 4];
+    for (int y = 0; y < peer.Height; ++y)
+        for (int x = 0; x < peer.Width; ++x) {
+            const uint8_t* p = &peer.Pixels[(std::size_t(y) * peer.Width + x) * 4];
             int32_t alpha;
             const int32_t colour = image.GetPixel(x, y, alpha);
             const int32_t expected = p[0] | p[1] << 8 | p[2] << 16;

@@ -5,9 +5,24 @@
 
 #include "glimworth/imaging/c32bppDIB.h"
 #include "glimworth/imaging/codec_options.h"
-#include "peer_tools.h"
+#include "support/peer_tools.h"
+#include "support/temp_folder.h"
 
 namespace glimworth::test {
+
+[[nodiscard]] std::vector<uint8_t> ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// Runs a script of tests/imaging/peers with Debian's Python (which has
+// Pillow); true when it succeeds.
+[[nodiscard]] bool RunPngPeerScript(const std::string& script, const std::vector<std::string>& arguments);
+
+// The files as ImageMagick decodes them (8-bit RGBA), in one run of the
+// peer; an empty image where it failed.
+[[nodiscard]] std::vector<RgbaImage> DecodeWithImageMagick(const std::vector<std::string>& paths, const TempFolder& work);
+
+// pngcheck's verdict on all the files.
+[[nodiscard]] bool PngcheckAccepts(const std::vector<std::string>& paths);
 
 // Hand-built PNG data: chunks with correct checksums unless told otherwise.
 class PngBuilder {
@@ -44,6 +59,6 @@ inline const ReadingPath OwnWithInflater{"own reader with built-in inflater", {f
 inline const ReadingPath AllReadingPaths[] = {BridgePath, OwnWithZlib, OwnWithInflater};
 
 // Empty when the image holds the peer's pixels (colour ignored where alpha is 0).
-[[nodiscard]] std::string PixelDifference(const c32bppDIB& image, const PeerImage& peer);
+[[nodiscard]] std::string PixelDifference(const c32bppDIB& image, const RgbaImage& peer);
 
 } // namespace glimworth::test

@@ -96,7 +96,7 @@ std::vector<WriterCase> WriterCases()
 // pngcheck accepts, what another decoder sees and what our readers read back.
 TEST(PngWriter, RoundTripsAreExactForEveryColourTypeAndFilterMode)
 {
-    test::ScratchDir dir;
+    TempFolder dir;
     std::vector<std::string> files;
     std::vector<const c32bppDIB*> sources;
     const std::vector<WriterCase> cases = WriterCases();
@@ -105,7 +105,7 @@ TEST(PngWriter, RoundTripsAreExactForEveryColourTypeAndFilterMode)
             const std::vector<uint8_t> png = OwnPng(c.image, mode);
             EXPECT_EQ(ColourType(png), c.colourType) << c.what;
             EXPECT_EQ(HasChunk(png, "tRNS"), c.keyed) << c.what;
-            files.push_back(dir.Path("case" + std::to_string(files.size()) + ".png"));
+            files.push_back(dir.File("case" + std::to_string(files.size()) + ".png"));
             test::WriteBytes(files.back(), png);
             sources.push_back(&c.image);
             for (const test::ReadingPath& path : test::AllReadingPaths) {
@@ -114,11 +114,8 @@ TEST(PngWriter, RoundTripsAreExactForEveryColourTypeAndFilterMode)
                 EXPECT_EQ(ImageDifference(back, c.image), "") << c.what << " mode " << mode << " on the " << path.name;
             }
         }
-    std::string all;
-    for (const std::string& f : files)
-        all += " '" + f + "'";
-    EXPECT_EQ(std::system(("pngcheck -q" + all + " > /dev/null").c_str()), 0);
-    const std::vector<test::PeerImage> peers = test::PeerDecodeAll(files, dir);
+    EXPECT_TRUE(test::PngcheckAccepts(files));
+    const std::vector<test::RgbaImage> peers = test::DecodeWithImageMagick(files, dir);
     for (std::size_t i = 0; i < files.size(); ++i)
         EXPECT_EQ(test::PixelDifference(*sources[i], peers[i]), "") << files[i];
 }
@@ -195,9 +192,9 @@ TEST(PngWriter, TextDateAndBackgroundChunksInTheirPlaces)
     const std::vector<uint8_t> palette = ChunkData(png, "PLTE");
     const uint8_t index = ChunkData(png, "bKGD").at(0);
     EXPECT_EQ(std::vector<uint8_t>(palette.begin() + index * 3, palette.begin() + index * 3 + 3), (std::vector<uint8_t>{0x0C, 0x0B, 0x0A}));
-    test::ScratchDir dir;
-    test::WriteBytes(dir.Path("text.png"), png);
-    EXPECT_TRUE(test::PngcheckAccepts(dir.Path("text.png")));
+    TempFolder dir;
+    test::WriteBytes(dir.File("text.png"), png);
+    EXPECT_TRUE(test::PngcheckAccepts({dir.File("text.png")}));
 }
 
 TEST(PngWriter, CustomKeywordsAreMatchedAndRemoved)
@@ -241,8 +238,8 @@ TEST(ImageObjectSave, EncoderOrderAndTheBridgeFallback)
 
 TEST(ImageObjectSave, FilesAreReplacedOnlyByACompleteWrite)
 {
-    test::ScratchDir dir;
-    const std::string target = dir.Path("out.png");
+    TempFolder dir;
+    const std::string target = dir.File("out.png");
     test::WriteBytes(target, {'o', 'l', 'd'});
     c32bppDIB image = MakeImage(2, 2, [](int x, int y) -> Pixel { return {x * 0x7F + y, 255}; });
     image.SetOptions({false, false});
@@ -250,7 +247,7 @@ TEST(ImageObjectSave, FilesAreReplacedOnlyByACompleteWrite)
     EXPECT_EQ(test::ReadBytes(target), (std::vector<uint8_t>{'o', 'l', 'd'}));
     image.SetOptions({true, true});
     EXPECT_FALSE(image.SaveToFile_PNG(""));
-    EXPECT_FALSE(image.SaveToFile_PNG(dir.Path("missing/folder/out.png")));
+    EXPECT_FALSE(image.SaveToFile_PNG(dir.File("missing/folder/out.png")));
     EXPECT_FALSE(c32bppDIB().SaveToFile_PNG(target));
     ASSERT_TRUE(image.SaveToFile_PNG(target));
     c32bppDIB back(test::OwnWithZlib.options);
