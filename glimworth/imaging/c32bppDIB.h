@@ -35,7 +35,7 @@ public:
 
     // Codec options from the environment (GLIMWORTH_NO_ZLIB, GLIMWORTH_NO_GDIPLUS).
     c32bppDIB() : c32bppDIB(CodecOptions::FromEnvironment()) {}
-    explicit c32bppDIB(const CodecOptions& options) : options_(options) {}
+    explicit c32bppDIB(const CodecOptions& options) : options_(options), highQualityInterpolation_(options.useBridge) {}
 
     [[nodiscard]] const CodecOptions& Options() const { return options_; }
     void SetOptions(const CodecOptions& options) { options_ = options; }
@@ -205,7 +205,7 @@ private:
     bool alpha_ = false;
     int imageType_ = BlankImage;
     int maxDimension_ = DefaultMaxDimension;
-    bool highQualityInterpolation_ = true;
+    bool highQualityInterpolation_;
     std::vector<uint8_t> originalFormatBytes_;
 };
 

@@ -1,7 +1,6 @@
 #include "glimworth/imaging/file_access.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 namespace glimworth {
@@ -31,17 +30,6 @@ bool WriteFileReplacing(const std::string& fileName, const std::vector<uint8_t>&
         return false;
     }
     return file.commit();
-}
-
-bool FileExistsUnicode(const std::string& fileName) { return !fileName.empty() && QFileInfo::exists(Path(fileName)); }
-
-bool DeleteFileUnicode(const std::string& fileName)
-{
-    QFile file(Path(fileName));
-    if (!file.exists())
-        return false;
-    file.setPermissions(file.permissions() | QFileDevice::WriteOwner);
-    return file.remove();
 }
 
 } // namespace glimworth

@@ -16,10 +16,4 @@ namespace glimworth {
 // to a failed write.
 [[nodiscard]] bool WriteFileReplacing(const std::string& fileName, const std::vector<uint8_t>& bytes);
 
-// True for an existing file or folder.
-[[nodiscard]] bool FileExistsUnicode(const std::string& fileName);
-
-// Deletes a file, read-only or not; false when it is missing or stays.
-[[nodiscard]] bool DeleteFileUnicode(const std::string& fileName);
-
 } // namespace glimworth

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
+#include <filesystem>
 
 namespace glimworth {
 namespace {
@@ -67,17 +67,16 @@ TEST(ImageObjectPixels, CreationAndRelease)
     EXPECT_EQ(image.ImageType(), c32bppDIB::NoImage);
 }
 
-TEST(FileAccess, ExistenceAndDeletion)
+TEST(FileAccess, ReadsWholeFilesAndReplacesThemWhole)
 {
     TempFolder dir;
-    const std::string file = dir.File("locked.bin");
-    test::WriteBytes(file, {1});
-    QFile::setPermissions(QString::fromStdString(file), QFileDevice::ReadOwner);
-    EXPECT_TRUE(FileExistsUnicode(dir.Path().string()));
-    EXPECT_TRUE(DeleteFileUnicode(file));
-    EXPECT_FALSE(FileExistsUnicode(file));
-    EXPECT_FALSE(DeleteFileUnicode(file));
+    const std::string file = dir.File("data.bin");
     EXPECT_FALSE(ReadFileBytes(file).has_value());
+    ASSERT_TRUE(WriteFileReplacing(file, {1, 2, 3}));
+    ASSERT_TRUE(WriteFileReplacing(file, {4, 5}));
+    EXPECT_EQ(ReadFileBytes(file), (std::vector<uint8_t>{4, 5}));
+    EXPECT_FALSE(WriteFileReplacing(dir.File("no/such/folder/data.bin"), {1}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1) << "no temporary file left";
 }
 
 } // namespace

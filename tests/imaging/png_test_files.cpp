@@ -4,17 +4,10 @@
 #include <iterator>
 #include <sstream>
 
+#include "glimworth/imaging/png_format.h"
 #include "platform/zlib_library.h"
 
 namespace glimworth::test {
-
-namespace {
-void AppendBigEndian(std::vector<uint8_t>& out, uint32_t value)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.push_back(static_cast<uint8_t>(value >> shift));
-}
-} // namespace
 
 std::vector<uint8_t> ReadBytes(const std::string& path)
 {
@@ -66,11 +59,11 @@ PngBuilder::PngBuilder() : bytes_{137, 80, 78, 71, 13, 10, 26, 10} {}
 
 PngBuilder& PngBuilder::Chunk(const std::string& type, const std::vector<uint8_t>& data)
 {
-    AppendBigEndian(bytes_, static_cast<uint32_t>(data.size()));
+    AppendBigEndian32(bytes_, static_cast<uint32_t>(data.size()));
     std::vector<uint8_t> typeAndData(type.begin(), type.end());
     typeAndData.insert(typeAndData.end(), data.begin(), data.end());
     bytes_.insert(bytes_.end(), typeAndData.begin(), typeAndData.end());
-    AppendBigEndian(bytes_, platform::ZlibLibrary::Open().Crc32(typeAndData));
+    AppendBigEndian32(bytes_, platform::ZlibLibrary::Open().Crc32(typeAndData));
     return *this;
 }
 
@@ -84,8 +77,8 @@ PngBuilder& PngBuilder::BadCrcChunk(const std::string& type, const std::vector<u
 PngBuilder& PngBuilder::Header(uint32_t width, uint32_t height, uint8_t depth, uint8_t colorType, uint8_t interlace)
 {
     std::vector<uint8_t> data;
-    AppendBigEndian(data, width);
-    AppendBigEndian(data, height);
+    AppendBigEndian32(data, width);
+    AppendBigEndian32(data, height);
     data.insert(data.end(), {depth, colorType, 0, 0, interlace});
     return Chunk("IHDR", data);
 }
