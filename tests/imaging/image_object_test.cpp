@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace glimworth {
@@ -77,6 +78,45 @@ TEST(FileAccess, ReadsWholeFilesAndReplacesThemWhole)
     EXPECT_EQ(ReadFileBytes(file), (std::vector<uint8_t>{4, 5}));
     EXPECT_FALSE(WriteFileReplacing(dir.File("no/such/folder/data.bin"), {1}));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1) << "no temporary file left";
+}
+
+// Sets an environment variable for one scope and puts the old value back.
+class EnvironmentOverride {
+public:
+    EnvironmentOverride(const char* name, const char* value) : name_(name)
+    {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        ::setenv(name, value, 1);
+    }
+    ~EnvironmentOverride()
+    {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    EnvironmentOverride(const EnvironmentOverride&) = delete;
+    EnvironmentOverride& operator=(const EnvironmentOverride&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(CodecSwitches, TheEnvironmentTurnsEachHelperOff)
+{
+    {
+        const EnvironmentOverride noZlib("GLIMWORTH_NO_ZLIB", "1"), noBridge("GLIMWORTH_NO_GDIPLUS", "1");
+        const CodecOptions options = CodecOptions::FromEnvironment();
+        EXPECT_FALSE(options.useZlib);
+        EXPECT_FALSE(options.useBridge);
+        EXPECT_FALSE(c32bppDIB::isZlibEnabled());
+        EXPECT_FALSE(c32bppDIB().isGDIplusEnabled());
+    }
+    const EnvironmentOverride other("GLIMWORTH_NO_ZLIB", "0");
+    EXPECT_TRUE(CodecOptions::FromEnvironment().useZlib) << "only 1 switches off";
+    EXPECT_TRUE(c32bppDIB::isZlibEnabled());
 }
 
 } // namespace
