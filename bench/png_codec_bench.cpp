@@ -4,6 +4,7 @@
 // bridge's writer (time, and output size as the "bytes" counter).
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <random>
 
 #include "glimworth/imaging/c32bppDIB.h"

@@ -107,6 +107,8 @@ private:
 
 bool DecodeImageData(const PngHeader& header, const PngColors& colors, std::span<uint8_t> inflated, uint8_t* pixels)
 {
+    if (inflated.size() < ExpectedDataSize(header))
+        return false;
     const PixelMeaning meaning(header, colors);
     const std::size_t stride = std::size_t{header.width} * 4;
     const int distance = header.FilterDistance();
