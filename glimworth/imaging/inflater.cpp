@@ -203,7 +203,8 @@ private:
         bits_.Skip(4);
         if ((length ^ 0xFFFFu) != complement || length > bits_.BytesLeft() || length > out_.size() - pos_)
             return Step::Failed;
-        std::memcpy(out_.data() + pos_, bits_.Bytes(), length);
+        if (length > 0) // an empty output has no address to copy to
+            std::memcpy(out_.data() + pos_, bits_.Bytes(), length);
         bits_.Skip(length);
         pos_ += length;
         return Step::BlockEnded;

@@ -193,6 +193,8 @@ TEST(Inflate, StoredBlocksAndTheOutputBound)
     EXPECT_FALSE(Inflate(StoredStream({1, 2, 3}, 0xFFFD), out)) << "NLEN not the complement";
     std::vector<uint8_t> small(2);
     EXPECT_FALSE(Inflate(StoredStream({1, 2, 3}, 0xFFFC), small)) << "stored data must fit";
+    std::vector<uint8_t> none;
+    EXPECT_EQ(Inflate(StoredStream({}, 0xFFFF), none), 0u) << "an empty block into an empty output";
     std::vector<uint8_t> large(5, 0);
     EXPECT_EQ(Inflate(StoredStream({1, 2, 3}, 0xFFFC), large), 3u) << "short data leaves the rest";
     EXPECT_EQ(large, (std::vector<uint8_t>{1, 2, 3, 0, 0}));
