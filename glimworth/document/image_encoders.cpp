@@ -217,6 +217,10 @@ bool FillImageObject(const PixelSlab& pixels, const IconImageInfo& info, c32bppD
 {
     if (!image.InitializeDIB(info.Width(), info.Height()))
         return false;
+    // A property makes the own PNG writer (smallest colour type, level 9) the
+    // first encoder; the toolkit's writer stays the fallback.
+    if (!image.PngPropertySet(cPNGWriter::FilterMode, int64_t{0}))
+        return false;
     for (int y = 0; y <= info.MaxY; ++y)
         for (int x = 0; x <= info.MaxX; ++x) {
             const int32_t color = pixels.at(x, y, ColourPlane);

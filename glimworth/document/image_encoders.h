@@ -47,7 +47,8 @@ void EncodeANDMask(const PixelSlab& pixels, const IconImageInfo& info, std::vect
                                      std::vector<uint8_t>& out);
 
 // Fills a new image object with the image: colour and alpha = 255 -
-// transparency; transparent and screen-inverse pixels fully transparent.
+// transparency; transparent and screen-inverse pixels fully transparent. Sets
+// the PNG filter mode 0, so the own PNG writer encodes it first.
 [[nodiscard]] bool FillImageObject(const PixelSlab& pixels, const IconImageInfo& info, c32bppDIB& image);
 // The image as PNG bytes; nothing when the image object could not encode it.
 std::optional<std::vector<uint8_t>> EncodePNGImage(const PixelSlab& pixels, const IconImageInfo& info);

@@ -1,69 +1,95 @@
 #include "glimworth/imaging/c32bppDIB.h"
 
-#include <QBuffer>
-#include <QSaveFile>
+#include <cstdlib>
+#include <cstring>
+
+#include "glimworth/imaging/cGDIPlus.h"
+#include "glimworth/imaging/cPNGParser.h"
+#include "glimworth/imaging/file_access.h"
+#include "glimworth/imaging/zlib_binding.h"
 
 namespace glimworth {
 
 namespace {
-bool AcceptLoaded(QImage& target, QImage loaded, int maxDimension)
-{
-    if (loaded.isNull() || loaded.width() > maxDimension || loaded.height() > maxDimension)
-        return false;
-    target = loaded.convertToFormat(QImage::Format_ARGB32);
-    return true;
-}
+// Shorter data cannot hold a signature, a header and an image chunk.
+constexpr std::size_t MinPngBytes = 57;
+// Pixel memory stays addressable with 32-bit offsets.
+constexpr uint64_t MaxPixelBytes = 0x7FFFFFFFu;
 } // namespace
 
-bool c32bppDIB::LoadPicture_File(const std::string& fileName)
+bool c32bppDIB::LoadAndKeep(std::span<const uint8_t> bytes, bool saveFormat)
 {
-    DestroyDIB();
-    return AcceptLoaded(image_, QImage(QString::fromStdString(fileName), "PNG"), maxDimension_);
+    originalFormatBytes_.clear();
+    if (!cPNGParser(options_).LoadStream(bytes, *this))
+        return false;
+    if (saveFormat)
+        originalFormatBytes_.assign(bytes.begin(), bytes.end());
+    return true;
 }
 
-bool c32bppDIB::LoadPicture_Stream(const std::vector<uint8_t>& inStream, std::size_t streamStart, std::size_t streamLength)
+bool c32bppDIB::LoadPicture_File(const std::string& fileName, bool saveFormat)
 {
-    if (streamStart >= inStream.size())
+    const std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(fileName);
+    if (!bytes || bytes->size() < MinPngBytes)
         return false;
-    if (streamLength == 0 || streamLength > inStream.size() - streamStart)
+    return LoadAndKeep(*bytes, saveFormat);
+}
+
+bool c32bppDIB::LoadPicture_Stream(const std::vector<uint8_t>& inStream, std::size_t streamStart, std::size_t streamLength, bool saveFormat)
+{
+    if (streamStart > inStream.size())
+        return false;
+    if (streamLength == 0)
         streamLength = inStream.size() - streamStart;
-    DestroyDIB();
-    QImage loaded;
-    loaded.loadFromData(inStream.data() + streamStart, static_cast<int>(streamLength), "PNG");
-    return AcceptLoaded(image_, loaded, maxDimension_);
+    if (streamLength > inStream.size() - streamStart || streamLength < MinPngBytes)
+        return false;
+    return LoadAndKeep(std::span(inStream).subspan(streamStart, streamLength), saveFormat);
 }
 
 int32_t c32bppDIB::GetPixel(int x, int y, int32_t& alphaValue, bool asPreMultiplied) const
 {
     alphaValue = 0;
-    if (x < 0 || y < 0 || x >= Width() || y >= Height())
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return -1;
-    const QRgb pixel = image_.pixel(x, y);
-    alphaValue = qAlpha(pixel);
-    int red = qRed(pixel), green = qGreen(pixel), blue = qBlue(pixel);
+    const uint8_t* pixel = pixels_.data() + Offset(x, y);
+    alphaValue = pixel[3];
+    int blue = pixel[0], green = pixel[1], red = pixel[2];
     if (asPreMultiplied && alphaValue < 255) {
-        red = red * alphaValue / 255;
-        green = green * alphaValue / 255;
-        blue = blue * alphaValue / 255;
+        auto premultiply = [a = alphaValue](int channel) { return (channel * a + 127) / 255; };
+        red = premultiply(red);
+        green = premultiply(green);
+        blue = premultiply(blue);
     }
     return red + green * 256 + blue * 65536;
 }
 
 bool c32bppDIB::SetPixel(int x, int y, int32_t color, int32_t alphaValue, bool isPreMultiplied)
 {
-    if (image_.isNull() || alphaValue < 0 || alphaValue > 255 || x < 0 || y < 0 || x >= Width() || y >= Height())
+    if (pixels_.empty() || alphaValue < 0 || alphaValue > 255 || x < 0 || y < 0 || x >= width_ || y >= height_)
         return false;
+    uint8_t* pixel = pixels_.data() + Offset(x, y);
+    if (alphaValue != 255)
+        alpha_ = true;
     if (alphaValue == 0) {
-        image_.setPixel(x, y, 0);
+        pixel[0] = pixel[1] = pixel[2] = pixel[3] = 0;
         return true;
     }
     int red = color & 255, green = (color >> 8) & 255, blue = (color >> 16) & 255;
     if (isPreMultiplied && alphaValue < 255) {
-        red = std::min(255, red * 255 / alphaValue);
-        green = std::min(255, green * 255 / alphaValue);
-        blue = std::min(255, blue * 255 / alphaValue);
+        // Rounding both ways makes GetPixel(asPreMultiplied) give the value back.
+        auto straighten = [a = alphaValue](int channel) {
+            if (channel > a)
+                channel = channel * a / 255;
+            return std::min(255, (channel * 255 + a / 2) / a);
+        };
+        red = straighten(red);
+        green = straighten(green);
+        blue = straighten(blue);
     }
-    image_.setPixel(x, y, qRgba(red, green, blue, alphaValue));
+    pixel[0] = static_cast<uint8_t>(blue);
+    pixel[1] = static_cast<uint8_t>(green);
+    pixel[2] = static_cast<uint8_t>(red);
+    pixel[3] = static_cast<uint8_t>(alphaValue);
     return true;
 }
 
@@ -72,36 +98,97 @@ bool c32bppDIB::InitializeDIB(int width, int height)
     DestroyDIB();
     if (width < 1 || height == 0)
         return false;
-    image_ = QImage(width, height < 0 ? -height : height, QImage::Format_ARGB32);
-    image_.fill(0);
-    return !image_.isNull();
+    const int rows = std::abs(height);
+    if (uint64_t(width) * uint64_t(rows) * 4 > MaxPixelBytes)
+        return false;
+    pixels_.assign(std::size_t(width) * rows * 4, 0);
+    width_ = width;
+    height_ = rows;
+    alpha_ = true;
+    imageType_ = BlankImage;
+    return true;
 }
 
-void c32bppDIB::DestroyDIB() { image_ = QImage(); }
+void c32bppDIB::DestroyDIB()
+{
+    originalFormatBytes_.clear();
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+    width_ = 0;
+    height_ = 0;
+    alpha_ = false;
+    imageType_ = NoImage;
+}
+
+bool c32bppDIB::EncodePng(std::vector<uint8_t>& bytes) const
+{
+    const cGDIPlus bridge(options_);
+    if (pngPropertyHolder_)
+        return pngPropertyHolder_->SavePNG(*this, bytes, options_) || bridge.SaveToPNG(bytes, *this);
+    return bridge.SaveToPNG(bytes, *this) || cPNGWriter().SavePNG(*this, bytes, options_);
+}
 
 bool c32bppDIB::SaveToFile_PNG(const std::string& fileName) const
 {
-    if (fileName.empty() || image_.isNull())
+    if (fileName.empty() || !HasImage())
         return false;
-    QSaveFile file(QString::fromStdString(fileName));
-    if (!file.open(QIODevice::WriteOnly) || !image_.save(&file, "PNG"))
-        return false;
-    return file.commit();
+    std::vector<uint8_t> bytes;
+    return EncodePng(bytes) && WriteFileReplacing(fileName, bytes);
 }
 
 bool c32bppDIB::SaveToStream_PNG(std::vector<uint8_t>& outStream) const
 {
-    if (image_.isNull())
+    if (!HasImage())
         return false;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image_.save(&buffer, "PNG"))
+    std::vector<uint8_t> bytes;
+    if (!EncodePng(bytes))
         return false;
-    outStream.assign(bytes.begin(), bytes.end());
+    outStream = std::move(bytes);
     return true;
 }
 
-bool c32bppDIB::isZlibEnabled() { return false; }
+bool c32bppDIB::PngPropertySet(int propertyId, const std::optional<PngPropertyValue>& propertyValue, const std::string& largeBlockCaption)
+{
+    if (propertyId == -1) {
+        pngPropertyHolder_.reset();
+        return true;
+    }
+    if (propertyValue) {
+        if (!pngPropertyHolder_)
+            pngPropertyHolder_.emplace();
+        return pngPropertyHolder_->SetPngProperty(propertyId, *propertyValue, largeBlockCaption);
+    }
+    return pngPropertyHolder_ && pngPropertyHolder_->RemovePngProperty(propertyId, largeBlockCaption);
+}
+
+PngPropertyValue c32bppDIB::PngPropertyGet(int propertyId, const std::string& largeBlockCaption) const
+{
+    return (pngPropertyHolder_ ? *pngPropertyHolder_ : cPNGWriter()).GetPngProperty(propertyId, largeBlockCaption);
+}
+
+QImage c32bppDIB::ToQImage() const
+{
+    if (!HasImage())
+        return {};
+    return QImage(pixels_.data(), width_, height_, scanWidth(), QImage::Format_ARGB32).copy();
+}
+
+bool c32bppDIB::FromQImage(const QImage& source)
+{
+    if (source.isNull() || !InitializeDIB(source.width(), source.height()))
+        return false;
+    const QImage straight = source.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < height_; ++y) {
+        uint8_t* row = pixels_.data() + Offset(0, y);
+        std::memcpy(row, straight.constScanLine(y), scanWidth());
+        for (int x = 0; x < width_; ++x) // a fully transparent pixel is all zero
+            if (row[x * 4 + 3] == 0)
+                std::memset(row + x * 4, 0, 3);
+    }
+    alpha_ = source.hasAlphaChannel();
+    return true;
+}
+
+bool c32bppDIB::isZlibEnabled() { return FindZlib(CodecOptions::FromEnvironment()).Loaded(); }
 
 } // namespace glimworth
