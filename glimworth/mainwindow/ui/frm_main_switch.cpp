@@ -30,6 +30,10 @@ void frmMain::ModeChanged()
 
     Action("mnuInspector")->setVisible(icon);
     picIcons_->Strip()->SetDelayVisible(animated);
+    // Readers record entries before the pixels (and so the true sizes of
+    // PNG-stored images) are known; the mode switch that ends a read places
+    // them again.
+    ArrangeIconList();
     for (int i = 0; i < document.ImageCount(); ++i)
         DrawIconEntry(i, false);
     DrawIconEntry(document.CurrentIcon, true);

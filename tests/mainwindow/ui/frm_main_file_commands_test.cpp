@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "glimworth/document/document_operations.h"
+#include "glimworth/document/ico_writer.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/mainwindow/ui/icon_list_widget.h"
 #include "glimworth/services/path_procedures.h"
@@ -95,4 +96,23 @@ TEST_F(FileCommandsFixture, CloseLeavesAnUntitledDefaultDocument)
     EXPECT_EQ(window.windowTitle(), "untitled - Tarnwick Glimworth");
     ASSERT_EQ(state.Document.LastIcon, 0);
     EXPECT_EQ(state.Document.Info(0).BitDepth, 32);
+}
+
+TEST_F(FileCommandsFixture, OpenedPNGStoredImagesGetEntriesOfTheirTrueSize)
+{
+    // The directory stores 256 as 0, so the list first records the entry
+    // without its size; opening must place the later entries below it.
+    EditorState written;
+    DocumentView nowhere;
+    written.Document.ClearImages();
+    ASSERT_TRUE(written.Document.AddImage(255, 255, 32, 1));
+    ASSERT_TRUE(written.Document.AddImage(15, 15, 32, 0));
+    const std::string path = folder.File("large.ico");
+    ASSERT_TRUE(WriteICOFile(written, nowhere, path));
+
+    questions.ChooseFile(path);
+    Trigger("mnuOpen");
+    const auto* strip = window.findChild<IconStrip*>("picButtons");
+    ASSERT_EQ(strip->Count(), 2);
+    EXPECT_GE(strip->EntryTop(1), strip->EntryTop(0) + 256);
 }
