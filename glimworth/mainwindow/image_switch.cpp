@@ -1,5 +1,7 @@
 #include "glimworth/mainwindow/image_switch.h"
 
+#include "glimworth/services/colour_procedures.h"
+
 namespace glimworth {
 
 namespace {
@@ -27,6 +29,21 @@ DepthControls ControlsForCurrentImage(const IconDocument& document)
     controls.MixingEnabled = depth >= 8;
     controls.Palette = PaletteFor(depth);
     return controls;
+}
+
+void ReduceDrawingColors(const IconDocument& document, bool batchMode, DrawingState& drawing)
+{
+    if (batchMode || !document.HasImage(document.CurrentIcon))
+        return;
+    const int depth = document.Info(document.CurrentIcon).BitDepth;
+    if (depth != 1 && depth != 4)
+        return;
+    const auto reduce = [depth](int32_t& colour) {
+        if (!IsSpecialColor(colour))
+            colour = depth == 1 ? GetMonoColor(colour) : GetNearest16Color(colour);
+    };
+    reduce(drawing.BackColor);
+    reduce(drawing.ForeColor);
 }
 
 } // namespace glimworth

@@ -1,4 +1,5 @@
 #pragma once
+#include "glimworth/document/drawing_state.h"
 
 #include "glimworth/document/icon_document.h"
 
@@ -18,5 +19,11 @@ struct DepthControls {
 // What the current image's depth and the image count allow. Without a current
 // image nothing depth-bound is enabled and the palette stays.
 [[nodiscard]] DepthControls ControlsForCurrentImage(const IconDocument& document);
+
+// Brings the drawing colours into the current image's palette: at 1 bit each
+// RGB colour becomes black or white, at 4 bits the nearest of the sixteen
+// standard colours. Transparent and screen-inverse colours stay, and a batch
+// (a wizard building images) leaves the colours alone.
+void ReduceDrawingColors(const IconDocument& document, bool batchMode, DrawingState& drawing);
 
 } // namespace glimworth

@@ -34,3 +34,31 @@ TEST(ImageSwitch, DeleteNeedsASecondImage)
     document.AddImage(15, 15, 32, 0);
     EXPECT_TRUE(ControlsForCurrentImage(document).DeleteEnabled);
 }
+
+TEST(ImageSwitch, DrawingColoursFollowLowDepths)
+{
+    struct Case {
+        int16_t depth;
+        int32_t fore, back;
+        bool batch;
+        int32_t expectedFore, expectedBack;
+    };
+    const int32_t orange = RGB(255, 140, 0);
+    const Case cases[] = {
+        {4, orange, TransparentColor, false, RGB(255, 255, 0), TransparentColor},
+        {4, InverseColor, RGB(250, 10, 10), false, InverseColor, RGB(255, 0, 0)},
+        {1, RGB(200, 200, 200), RGB(90, 90, 90), false, RGB(255, 255, 255), RGB(0, 0, 0)},
+        {1, orange, orange, true, orange, orange},
+        {24, orange, orange, false, orange, orange},
+    };
+    for (const Case& c : cases) {
+        IconDocument document;
+        document.AddImage(15, 15, c.depth, 0);
+        DrawingState drawing;
+        drawing.ForeColor = c.fore;
+        drawing.BackColor = c.back;
+        ReduceDrawingColors(document, c.batch, drawing);
+        EXPECT_EQ(drawing.ForeColor, c.expectedFore) << c.depth;
+        EXPECT_EQ(drawing.BackColor, c.expectedBack) << c.depth;
+    }
+}

@@ -18,6 +18,7 @@ void frmMain::SwitchIcon()
     Action("mnuDeleteIcon")->setEnabled(controls.DeleteEnabled);
     MainToolbarButton(13)->setEnabled(controls.DeleteEnabled);
     Action("mnuDeleteIconPopup")->setEnabled(controls.DeleteEnabled);
+    ReduceDrawingColors(state_.Document, state_.Sel.BatchMode, state_.Drawing);
 }
 
 // What each mode offers: icons, cursors (one image, a hotspot) and animated
