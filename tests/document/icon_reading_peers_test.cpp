@@ -129,6 +129,9 @@ struct DepthCase {
     Alpha Transparency;
 };
 
+// Keeps the test's name in CTest readable.
+void PrintTo(const DepthCase& c, std::ostream* os) { *os << c.Depth << "-bit, " << c.Colours.size() << " colours"; }
+
 class IcotoolDepths : public IconPeerReading, public ::testing::WithParamInterface<DepthCase> {};
 
 TEST_P(IcotoolDepths, OpenWithTheExtractedPixels)
@@ -163,7 +166,10 @@ INSTANTIATE_TEST_SUITE_P(EveryDepth, IcotoolDepths,
                                            DepthCase{4, StandardColoursButBlack(), Alpha::OnOff},
                                            DepthCase{8, RandomColours(200, 8), Alpha::OnOff},
                                            DepthCase{24, RandomColours(5000, 24), Alpha::OnOff},
-                                           DepthCase{32, RandomColours(5000, 32), Alpha::Variable}));
+                                           DepthCase{32, RandomColours(5000, 32), Alpha::Variable}),
+                         [](const ::testing::TestParamInfo<DepthCase>& info) {
+                             return std::to_string(info.param.Depth) + "Bit" + std::to_string(info.index);
+                         });
 
 TEST_F(IconPeerReading, SixteenColourImagesOutsideTheStandardPaletteBecome8Bit)
 {
