@@ -18,6 +18,7 @@ namespace {
 
 constexpr int FirstAfterImageData = 2; // "Title" and "Author" go before PLTE
 constexpr std::size_t LongTextLength = 1024; // longer custom texts are deflated
+constexpr std::size_t Framing = 12;           // length, type and CRC of a chunk
 
 bool IsTextId(int id) { return id >= 1 && id <= 512 && (id & (id - 1)) == 0; }
 int TextPosition(int id) { return std::countr_zero(static_cast<unsigned>(id)); }
@@ -148,6 +149,69 @@ std::vector<uint8_t> FilteredRows(const PreparedImage& image, uint32_t height, i
     return filtered;
 }
 
+// The chunks that depend on the colour type, ready to be written.
+struct EncodedImage {
+    uint8_t colorType = 0;
+    std::vector<uint8_t> palette; // PLTE data (palette images only)
+    std::optional<std::vector<uint8_t>> background;
+    std::vector<uint8_t> transparency;
+    std::vector<uint8_t> imageData;
+
+    // What the chunks besides IDAT take in the file, each with its 12 bytes
+    // of framing.
+    [[nodiscard]] std::size_t TableBytes() const
+    {
+        return (colorType == 3 ? palette.size() + Framing : 0) + (background ? background->size() + Framing : 0) + (transparency.empty() ? 0 : transparency.size() + Framing);
+    }
+    [[nodiscard]] std::size_t FileBytes() const { return TableBytes() + imageData.size() + Framing; }
+};
+
+// The bKGD data for the colour type. A palette image names the colour's
+// entry, appended (opaque, past tRNS) when missing; a full palette without
+// it gets no bKGD.
+std::optional<std::vector<uint8_t>> BackgroundData(int32_t colour, uint8_t colorType, std::vector<uint8_t>& palette)
+{
+    const auto red = static_cast<uint8_t>(colour), green = static_cast<uint8_t>(colour >> 8), blue = static_cast<uint8_t>(colour >> 16);
+    if (colorType == 0)
+        return std::vector<uint8_t>{0, red};
+    if (colorType != 3)
+        return std::vector<uint8_t>{0, red, 0, green, 0, blue};
+    std::size_t entry = 0;
+    const std::size_t entries = palette.size() / 3;
+    while (entry < entries && !(palette[entry * 3] == red && palette[entry * 3 + 1] == green && palette[entry * 3 + 2] == blue))
+        ++entry;
+    if (entry == entries && entries < 256)
+        palette.insert(palette.end(), {red, green, blue});
+    if (entry < 256)
+        return std::vector<uint8_t>{static_cast<uint8_t>(entry)};
+    return std::nullopt;
+}
+
+std::optional<EncodedImage> EncodeImage(PreparedImage prepared, uint32_t height, int64_t filterMode, const std::optional<int32_t>& background, const platform::ZlibLibrary& zlib)
+{
+    auto compressed = zlib.Compress(FilteredRows(prepared, height, filterMode));
+    if (!compressed)
+        return std::nullopt;
+    EncodedImage encoded{prepared.colorType, std::move(prepared.palette), std::nullopt, std::move(prepared.transparency), std::move(*compressed)};
+    if (background)
+        encoded.background = BackgroundData(*background, encoded.colorType, encoded.palette);
+    return encoded;
+}
+
+// Whether the truecolour form of a palette or grey image may make the
+// smaller file. A palette pays for its table, and under the default filter
+// mode its rows of indices go unfiltered, so on small or smooth images
+// truecolour rows can win despite their width. Where the tables are a small
+// share of the file they (almost) never do, and the second encoding is
+// skipped.
+bool TruecolourMayBeSmaller(const EncodedImage& encoded)
+{
+    constexpr std::size_t TableShareDivisor = 16;
+    if (encoded.colorType != 0 && encoded.colorType != 3)
+        return false;
+    return encoded.TableBytes() * TableShareDivisor >= encoded.FileBytes();
+}
+
 } // namespace
 
 bool cPNGWriter::SetPngProperty(int propertyId, const PngPropertyValue& value, const std::string& keyword)
@@ -237,9 +301,13 @@ bool cPNGWriter::SavePNG(const c32bppDIB& image, std::vector<uint8_t>& bytes, co
         return false;
     const auto width = static_cast<uint32_t>(image.Width());
     const auto height = static_cast<uint32_t>(image.Height());
-    PreparedImage prepared = PrepareForPng(image.BitsPointer(), image.Width(), image.Height(), image.Alpha());
-    const auto compressed = zlib.Compress(FilteredRows(prepared, height, filterMode_));
-    if (!compressed)
+    const std::optional<int32_t> background = Has(BackgroundColor) ? std::optional(backgroundColor_) : std::nullopt;
+    auto encoded = EncodeImage(PrepareForPng(image.BitsPointer(), image.Width(), image.Height(), image.Alpha()), height, filterMode_, background, zlib);
+    if (encoded && TruecolourMayBeSmaller(*encoded))
+        if (auto truecolour = EncodeImage(PrepareTruecolour(image.BitsPointer(), image.Width(), image.Height(), image.Alpha()), height, filterMode_, background, zlib);
+            truecolour && truecolour->FileBytes() < encoded->FileBytes())
+            encoded = std::move(truecolour);
+    if (!encoded)
         return false;
 
     std::vector<uint8_t> out(PngSignature.begin(), PngSignature.end());
@@ -247,37 +315,18 @@ bool cPNGWriter::SavePNG(const c32bppDIB& image, std::vector<uint8_t>& bytes, co
     std::vector<uint8_t> header;
     AppendBigEndian32(header, width);
     AppendBigEndian32(header, height);
-    header.insert(header.end(), {8, prepared.colorType, 0, 0, 0});
+    header.insert(header.end(), {8, encoded->colorType, 0, 0, 0});
     chunks.Add("IHDR", header);
     for (int position = 0; position < FirstAfterImageData; ++position)
         if (Has(1 << position))
             chunks.Text(PngTextProperties::Keywords[position], texts_.Text(position));
-    std::optional<std::vector<uint8_t>> background;
-    if (Has(BackgroundColor)) {
-        const auto red = static_cast<uint8_t>(backgroundColor_), green = static_cast<uint8_t>(backgroundColor_ >> 8), blue = static_cast<uint8_t>(backgroundColor_ >> 16);
-        if (prepared.colorType == 0) {
-            background = std::vector<uint8_t>{0, red};
-        } else if (prepared.colorType != 3) {
-            background = std::vector<uint8_t>{0, red, 0, green, 0, blue};
-        } else {
-            // The colour's palette entry, appended (opaque, past tRNS) when missing.
-            std::size_t entry = 0;
-            const std::size_t entries = prepared.palette.size() / 3;
-            while (entry < entries && !(prepared.palette[entry * 3] == red && prepared.palette[entry * 3 + 1] == green && prepared.palette[entry * 3 + 2] == blue))
-                ++entry;
-            if (entry == entries && entries < 256)
-                prepared.palette.insert(prepared.palette.end(), {red, green, blue});
-            if (entry < 256)
-                background = std::vector<uint8_t>{static_cast<uint8_t>(entry)};
-        }
-    }
-    if (prepared.colorType == 3)
-        chunks.Add("PLTE", prepared.palette);
-    if (background)
-        chunks.Add("bKGD", *background);
-    if (!prepared.transparency.empty())
-        chunks.Add("tRNS", prepared.transparency);
-    chunks.Add("IDAT", *compressed);
+    if (encoded->colorType == 3)
+        chunks.Add("PLTE", encoded->palette);
+    if (encoded->background)
+        chunks.Add("bKGD", *encoded->background);
+    if (!encoded->transparency.empty())
+        chunks.Add("tRNS", encoded->transparency);
+    chunks.Add("IDAT", encoded->imageData);
     if (Has(DateTime)) {
         const QDateTime& date = texts_.Date();
         const int year = date.date().year();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <random>
 
@@ -84,9 +85,11 @@ std::vector<WriterCase> WriterCases()
     std::vector<WriterCase> cases;
     cases.push_back({"grey with a key level", MakeImage(9, 7, [&](int x, int) -> Pixel { return x == 3 ? Pixel{0, 0} : Pixel{any(200) * 0x010101, 255}; }), 0, true});
     cases.push_back({"fully transparent", MakeImage(4, 3, [](int, int) { return Pixel{0x123456, 0}; }), 0, true});
-    cases.push_back({"grey with a half-transparent level", MakeImage(5, 5, [&](int x, int y) -> Pixel { return {(x * 40) * 0x010101, x == y ? 100 : 255}; }), 3, true});
-    cases.push_back({"palette with transparent entries", MakeImage(8, 8, [&](int x, int y) -> Pixel { return {any(6) * 0x203040, (x + y) % 3 == 0 ? 50 * any(4) : 255}; }), 3, true});
-    cases.push_back({"256 colours", MakeImage(16, 16, [](int x, int y) -> Pixel { return {(y * 16 + x) * 0x000101 + 7, 255}; }), 3, false});
+    // Palette cases spread their colours over enough pixels that the table pays off.
+    cases.push_back({"grey with a half-transparent level", MakeImage(24, 24, [&](int x, int y) -> Pixel { return {any(6) * 40 * 0x010101, x == y ? 100 : 255}; }), 3, true});
+    cases.push_back({"palette with transparent entries", MakeImage(24, 24, [&](int x, int y) -> Pixel { return {any(6) * 0x203040, (x + y) % 3 == 0 ? 50 * any(4) : 255}; }), 3, true});
+    cases.push_back({"256 colours scattered", MakeImage(48, 48, [&](int x, int y) -> Pixel { return {(y * 48 + x < 256 ? y * 48 + x : any(256)) * 0x000101 + 7, 255}; }), 3, false});
+    cases.push_back({"256 colours on few pixels: RGB, smaller than the palette", MakeImage(16, 16, [](int x, int y) -> Pixel { return {(y * 16 + x) * 0x000101 + 7, 255}; }), 2, true});
     cases.push_back({"257 colours, opaque and transparent: RGB with a key", MakeImage(17, 17, [](int x, int y) -> Pixel { return {(y * 17 + x) * 0x010203, (x == 16 && y == 16) ? 0 : 255}; }), 2, true});
     cases.push_back({"RGBA", MakeImage(20, 19, [&](int, int) -> Pixel { return {any(1 << 24), any(256)}; }), 6, false});
     return cases;
@@ -123,7 +126,11 @@ TEST(PngWriter, RoundTripsAreExactForEveryColourTypeAndFilterMode)
 TEST(PngWriter, PaletteLayoutAndTheColourCountLimit)
 {
     // Transparent entries come first and tRNS holds exactly those.
-    const c32bppDIB mixed = MakeImage(4, 1, [](int x, int) -> Pixel { return {x * 0x111111, x == 0 ? 255 : x == 1 ? 0 : x == 2 ? 128 : 255}; });
+    std::mt19937 random(3);
+    const c32bppDIB mixed = MakeImage(32, 32, [&](int, int) -> Pixel {
+        const int kind = static_cast<int>(random() % 4);
+        return {kind * 0x111111, kind == 1 ? 0 : kind == 2 ? 128 : 255};
+    });
     const std::vector<uint8_t> png = OwnPng(mixed);
     ASSERT_EQ(ColourType(png), 3);
     EXPECT_EQ(ChunkData(png, "tRNS").size(), 2u);
@@ -135,6 +142,45 @@ TEST(PngWriter, PaletteLayoutAndTheColourCountLimit)
     const c32bppDIB dense = MakeImage(3, 1, [](int x, int) -> Pixel { return {x * 0x010101, 255}; });
     EXPECT_FALSE(HasChunk(OwnPng(dense), "tRNS"));
     EXPECT_EQ(ColourType(OwnPng(dense)), 0);
+}
+
+// A small icon of up to 256 colours, half of them with partial alpha: its
+// palette and tRNS would outweigh the pixels, so it goes out as RGBA, no
+// larger than the bridge writes it, exact, and with the same other chunks.
+TEST(PngWriter, SmallImagesSkipATableThatCostsMoreThanItSaves)
+{
+    constexpr int Side = 16;
+    std::mt19937 random(16);
+    const c32bppDIB icon = MakeImage(Side, Side, [&](int x, int y) -> Pixel {
+        const double distance = std::hypot(x - 7.5, y - 7.5) / 8;
+        const int alpha = distance > 1 ? 0 : distance > 0.8 ? static_cast<int>((1 - distance) * 5 * 255) : 255;
+        return {x * 16 | y * 16 << 8 | static_cast<int>(120 + random() % 16) << 16, alpha};
+    });
+    std::vector<uint8_t> bridge;
+    ASSERT_TRUE(c32bppDIB(icon).SaveToStream_PNG(bridge));
+    const std::vector<uint8_t> own = OwnPng(icon);
+    EXPECT_EQ(ColourType(own), 6);
+    EXPECT_LE(own.size(), bridge.size());
+
+    c32bppDIB described = icon;
+    ASSERT_TRUE(described.PngPropertySet(1, std::string("Small")));
+    ASSERT_TRUE(described.PngPropertySet(cPNGWriter::DateTime, QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9))));
+    ASSERT_TRUE(described.PngPropertySet(cPNGWriter::BackgroundColor, int64_t{0x0A0B0C}));
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(described.SaveToStream_PNG(png));
+    std::vector<std::string> order;
+    for (const PngChunk& c : ChunksOf(png))
+        order.push_back(c.type);
+    EXPECT_EQ(order, (std::vector<std::string>{"IHDR", "tEXt", "bKGD", "IDAT", "tIME", "IEND"}));
+    EXPECT_EQ(ChunkData(png, "bKGD"), (std::vector<uint8_t>{0, 0x0C, 0, 0x0B, 0, 0x0A}));
+    for (const test::ReadingPath& path : test::AllReadingPaths) {
+        c32bppDIB back(path.options);
+        ASSERT_TRUE(back.LoadPicture_Stream(png)) << path.name;
+        EXPECT_EQ(ImageDifference(back, icon), "") << path.name;
+    }
+    TempFolder dir;
+    test::WriteBytes(dir.File("small.png"), png);
+    EXPECT_TRUE(test::PngcheckAccepts({dir.File("small.png")}));
 }
 
 TEST(PngWriter, FilterModesOutsideTheRangeActAsTheDefault)
@@ -161,7 +207,8 @@ TEST(PngWriter, FilterModesOutsideTheRangeActAsTheDefault)
 
 TEST(PngWriter, TextDateAndBackgroundChunksInTheirPlaces)
 {
-    c32bppDIB image = MakeImage(2, 2, [](int x, int y) -> Pixel { return {x * 0x400000 + y * 0x40, 255}; });
+    std::mt19937 random(4);
+    c32bppDIB image = MakeImage(32, 32, [&](int, int) -> Pixel { return {static_cast<int32_t>(random() % 2) * 0x400000 + static_cast<int32_t>(random() % 2) * 0x40, 255}; });
     ASSERT_TRUE(image.PngPropertySet(2, std::string("An author")));
     ASSERT_TRUE(image.PngPropertySet(1, std::string("Line one\r\nline two\rthree")));
     ASSERT_TRUE(image.PngPropertySet(512, std::string("bell \a rings")));
