@@ -35,6 +35,7 @@ void frmMain::ModeChanged()
     // PNG-stored images) are known; the mode switch that ends a read places
     // them again.
     ArrangeIconList();
+    SetIconListCaption();
     for (int i = 0; i < document.ImageCount(); ++i)
         DrawIconEntry(i, false);
     DrawIconEntry(document.CurrentIcon, true);

@@ -1,9 +1,13 @@
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <gtest/gtest.h>
 
 #include "glimworth/document/document_operations.h"
 #include "glimworth/document/ico_writer.h"
+#include "glimworth/document/ani_writer.h"
+#include "glimworth/document/cursor_writer.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/mainwindow/ui/icon_list_widget.h"
 #include "glimworth/services/path_procedures.h"
@@ -115,4 +119,37 @@ TEST_F(FileCommandsFixture, OpenedPNGStoredImagesGetEntriesOfTheirTrueSize)
     const auto* strip = window.findChild<IconStrip*>("picButtons");
     ASSERT_EQ(strip->Count(), 2);
     EXPECT_GE(strip->EntryTop(1), strip->EntryTop(0) + 256);
+}
+
+TEST_F(FileCommandsFixture, OpenCursorsAndAnimatedCursorsThroughTheMenu)
+{
+    EditorState written;
+    DocumentView nowhere;
+    written.Document.ClearImages();
+    for (int16_t rate : {6, 12, 30}) {
+        ASSERT_TRUE(written.Document.AddImage(31, 31, 24, 0));
+        written.Document.Info(written.Document.LastIcon).Rate = rate;
+    }
+    const std::string cursor = folder.File("arrow.cur");
+    const std::string animated = folder.File("busy.ani");
+    ASSERT_TRUE(WriteCURFile(written, nowhere, cursor, 0, 3, 4));
+    ASSERT_TRUE(WriteANIFile(written, nowhere, animated));
+    const auto* strip = window.findChild<IconStrip*>("picButtons");
+    const auto* caption = window.findChild<QLabel*>("lblIconList");
+
+    questions.ChooseFile(cursor);
+    Trigger("mnuOpen");
+    EXPECT_TRUE(state.Document.CURMode);
+    EXPECT_EQ(ListEntries(), 1);
+    EXPECT_EQ(state.Document.DocProps.HotspotX, 3);
+    EXPECT_EQ(window.windowTitle(), "arrow.cur - Tarnwick Glimworth");
+
+    questions.ChooseFile(animated);
+    Trigger("mnuOpen");
+    EXPECT_TRUE(state.Document.ANIMode);
+    EXPECT_EQ(ListEntries(), 3);
+    EXPECT_EQ(caption->text(), "Frame List (3):");
+    EXPECT_EQ(strip->DelayBox(2)->text(), "30");
+    EXPECT_TRUE(strip->DelayBox(2)->isVisible());
+    EXPECT_EQ(window.windowTitle(), "busy.ani - Tarnwick Glimworth");
 }
