@@ -167,7 +167,9 @@ TEST_F(AniReading, BrokenChunksFailCleanly)
     AniParts tooManyFrames;
     tooManyFrames.Frames = 1000;
     const std::vector<uint8_t> good = AniFile(AniParts{});
-    const std::vector<uint8_t> withList = AniFile(AniParts{InfoList(Chunk("INAM", Text("T")))});
+    AniParts listed;
+    listed.Info = InfoList(Chunk("INAM", Text("T")));
+    const std::vector<uint8_t> withList = AniFile(listed);
 
     const std::vector<std::pair<const char*, std::vector<uint8_t>>> cases = {
         {"fewer frames than anih claims", AniFile(fewerFrames)},

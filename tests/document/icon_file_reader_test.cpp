@@ -238,8 +238,9 @@ TEST_F(IconFileReading, EveryTruncationEndsInAResult)
                   {PNGBytes(6, 6), 6, 6}});
     for (std::size_t length = 0; length < good.size(); ++length) {
         const IconReadResult result = Read(std::vector<uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(length)));
-        if (!result.Succeeded())
+        if (!result.Succeeded()) {
             EXPECT_EQ(document().LastIcon, -1) << length;
+        }
     }
 }
 

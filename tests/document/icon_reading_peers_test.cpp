@@ -113,8 +113,9 @@ protected:
             EXPECT_TRUE(SameVisiblePixels(ours, pillow[static_cast<std::size_t>(i)])) << "image " << i << " vs Pillow";
             const IconImageInfo& info = state.Document.Info(i);
             const bool icotoolMisreads = info.BitDepth == 24 && info.Compressed == 0 && (3 * info.Width()) % 4 != 0;
-            if (askIcotool && !icotoolMisreads)
+            if (askIcotool && !icotoolMisreads) {
                 EXPECT_TRUE(SameVisiblePixels(ours, IcotoolExtract(icon, i))) << "image " << i << " vs icotool";
+            }
         }
     }
 

@@ -98,8 +98,9 @@ TEST_F(StartUpRun, TheStartupSettingChoosesTheFirstDocument)
         EXPECT_EQ(!opened.empty(), c.Opens) << Stored("Startup");
         // The reopened file stays bound; a blank document is untitled.
         EXPECT_EQ(state.Document.FileNamed, c.Opens);
-        if (c.Opens)
+        if (c.Opens) {
             EXPECT_EQ(state.Document.FileName, recent);
+        }
         ExpectOneImage(c.Image.MaxX, c.Image.MaxY, c.Image.BitDepth);
         EXPECT_EQ(end.ShowStartDialog, c.StartDialog) << Stored("Startup");
     }
