@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "glimworth/document/document_operations.h"
-#include "glimworth/document/file_replacement.h"
+#include "glimworth/imaging/file_access.h"
 #include "glimworth/document/little_endian_writer.h"
 #include "glimworth/document/sequence_steps.h"
 #include "glimworth/document/single_image_file.h"
@@ -119,7 +119,7 @@ WriteResult WriteANIFile(EditorState& state, DocumentView& view, const std::stri
 
     std::vector<uint8_t> file;
     AppendChunk(file, "RIFF", body);
-    if (!ReplaceFileContents(path, file))
+    if (!WriteFileReplacing(path, file))
         return WriteResult{WriteError::FileNotWritten};
     view.SetStatusText("");
     SwitchANIMode(state, view);

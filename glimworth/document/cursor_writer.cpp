@@ -1,7 +1,7 @@
 #include "glimworth/document/cursor_writer.h"
 
 #include "glimworth/document/document_operations.h"
-#include "glimworth/document/file_replacement.h"
+#include "glimworth/imaging/file_access.h"
 #include "glimworth/document/single_image_file.h"
 
 namespace glimworth {
@@ -12,7 +12,7 @@ WriteResult WriteCURFile(EditorState& state, DocumentView& view, const std::stri
     const SingleImageFile file = BuildSingleImageFile(state.Document, index, view, CursorHotspot{hotspotX, hotspotY});
     if (file.Error != WriteError::None)
         return WriteResult{file.Error};
-    if (!ReplaceFileContents(path, file.Bytes))
+    if (!WriteFileReplacing(path, file.Bytes))
         return WriteResult{WriteError::FileNotWritten};
     view.SetStatusText("");
     SwitchCURMode(state, view);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "glimworth/document/document_operations.h"
-#include "glimworth/document/file_replacement.h"
+#include "glimworth/imaging/file_access.h"
 #include "glimworth/document/icon_file_records.h"
 #include "glimworth/document/image_encoders.h"
 #include "glimworth/services/language.h"
@@ -94,7 +94,7 @@ WriteResult WriteICOFile(EditorState& state, DocumentView& view, const std::stri
             view.PumpEvents();
         }
         view.AppendSaveLog("I_FS");
-        if (!ReplaceFileContents(path, file))
+        if (!WriteFileReplacing(path, file))
             return Failed(WriteError::FileNotWritten);
         view.SetStatusText("");
     }

@@ -2,7 +2,7 @@
 
 #include "glimworth/document/byte_reading.h"
 #include "glimworth/document/document_operations.h"
-#include "glimworth/document/file_bytes.h"
+#include "glimworth/imaging/file_access.h"
 #include "glimworth/document/icon_file_kind.h"
 #include "glimworth/document/icon_image_decoder.h"
 #include "glimworth/document/scanned_file_reader.h"
@@ -18,12 +18,12 @@ constexpr uint64_t EntrySize = 16;
 IconReadResult ReadIconFile(EditorState& state, DocumentView& view, const std::string& path)
 {
     const IconFileKind kind = IconFileKindFromPath(path);
-    std::vector<uint8_t> bytes;
-    if (!ReadFileBytes(path, bytes))
+    const std::optional<std::vector<uint8_t>> file = ReadFileBytes(path);
+    if (!file)
         return FailedRead(state, view, IconReadStatus::CorruptFile);
     if (kind != IconFileKind::Icon)
-        return ReadScannedBytes(state, view, bytes, kind);
-    return ReadIconBytes(state, view, bytes);
+        return ReadScannedBytes(state, view, *file, kind);
+    return ReadIconBytes(state, view, *file);
 }
 
 IconReadResult ReadIconBytes(EditorState& state, DocumentView& view, std::span<const uint8_t> bytes)

@@ -1,7 +1,7 @@
 #include "glimworth/document/icon_import.h"
 
 #include "glimworth/document/bitmap_image_decoder.h"
-#include "glimworth/document/file_bytes.h"
+#include "glimworth/imaging/file_access.h"
 #include "glimworth/document/import_messages.h"
 #include "glimworth/document/pixel_slab.h"
 
@@ -46,8 +46,8 @@ bool DecodeIconImport(const std::vector<uint8_t>& bytes, Selection& selection)
 
 bool ImportIconImage(Selection& selection, Questions& questions, const std::string& picturePath)
 {
-    std::vector<uint8_t> bytes;
-    if (ReadFileBytes(picturePath, bytes) && DecodeIconImport(bytes, selection))
+    const std::optional<std::vector<uint8_t>> file = ReadFileBytes(picturePath);
+    if (file && DecodeIconImport(*file, selection))
         return true;
     ShowFileFailure(questions, picturePath, CorruptFileText());
     return false;

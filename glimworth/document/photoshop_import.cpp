@@ -1,6 +1,6 @@
 #include "glimworth/document/photoshop_import.h"
 
-#include "glimworth/document/file_bytes.h"
+#include "glimworth/imaging/file_access.h"
 #include "glimworth/document/import_messages.h"
 #include "glimworth/document/photoshop_decoder.h"
 #include "glimworth/services/language.h"
@@ -24,12 +24,12 @@ bool AcceptsColorMode(Questions& questions, PhotoshopColorMode mode)
 
 bool ReadPSDFile(Selection& selection, Questions& questions, DocumentView& view, const std::string& picturePath)
 {
-    std::vector<uint8_t> bytes;
-    if (!ReadFileBytes(picturePath, bytes)) {
+    const std::optional<std::vector<uint8_t>> file = ReadFileBytes(picturePath);
+    if (!file) {
         ShowFileFailure(questions, picturePath, CorruptFileText());
         return false;
     }
-    PhotoshopDecoder decoder(bytes, view);
+    PhotoshopDecoder decoder(*file, view);
     if (decoder.ReadHeader() != PhotoshopOutcome::Read) {
         ShowFileFailure(questions, picturePath,
                         GetLangString("Messages", "UnableOpenPSD",

@@ -8,7 +8,7 @@
 #include <QByteArray>
 #include <QImageReader>
 
-#include "glimworth/document/file_bytes.h"
+#include "glimworth/imaging/file_access.h"
 
 namespace glimworth {
 
@@ -32,11 +32,11 @@ const char* PictureFormat(const std::vector<uint8_t>& bytes)
 
 QImage LoadPicture(const std::string& path)
 {
-    std::vector<uint8_t> bytes;
-    const char* format = ReadFileBytes(path, bytes) ? PictureFormat(bytes) : nullptr;
+    const std::optional<std::vector<uint8_t>> file = ReadFileBytes(path);
+    const char* format = file ? PictureFormat(*file) : nullptr;
     if (!format)
         return {};
-    QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    QByteArray data(reinterpret_cast<const char*>(file->data()), static_cast<qsizetype>(file->size()));
     QBuffer buffer(&data);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);

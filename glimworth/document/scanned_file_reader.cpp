@@ -4,7 +4,7 @@
 #include "glimworth/document/bitmap_image_decoder.h"
 #include "glimworth/document/cursor_reader.h"
 #include "glimworth/document/document_operations.h"
-#include "glimworth/document/file_bytes.h"
+#include "glimworth/imaging/file_access.h"
 #include "glimworth/document/icon_image_decoder.h"
 #include "glimworth/document/sixteen_color_check.h"
 #include "glimworth/services/language.h"
@@ -35,10 +35,10 @@ std::vector<uint64_t> FindEmbeddedBitmapHeaders(ByteView file)
 
 IconReadResult ReadScannedFile(EditorState& state, DocumentView& view, const std::string& path)
 {
-    std::vector<uint8_t> bytes;
-    if (!ReadFileBytes(path, bytes))
+    const std::optional<std::vector<uint8_t>> file = ReadFileBytes(path);
+    if (!file)
         return FailedRead(state, view, IconReadStatus::CorruptFile);
-    return ReadScannedBytes(state, view, bytes, IconFileKindFromPath(path));
+    return ReadScannedBytes(state, view, *file, IconFileKindFromPath(path));
 }
 
 IconReadResult ReadScannedBytes(EditorState& state, DocumentView& view, std::span<const uint8_t> bytes,

@@ -1,6 +1,6 @@
 #include "glimworth/document/single_image_export.h"
 
-#include "glimworth/document/file_replacement.h"
+#include "glimworth/imaging/file_access.h"
 #include "glimworth/document/image_encoders.h"
 #include "glimworth/document/single_image_file.h"
 #include "glimworth/imaging/c32bppDIB.h"
@@ -12,7 +12,7 @@ WriteResult ExportICOFile(const IconDocument& document, DocumentView& view, cons
     const SingleImageFile file = BuildSingleImageFile(document, document.CurrentIcon, view, std::nullopt);
     if (file.Error != WriteError::None)
         return WriteResult{file.Error};
-    if (!ReplaceFileContents(path, file.Bytes))
+    if (!WriteFileReplacing(path, file.Bytes))
         return WriteResult{WriteError::FileNotWritten};
     view.SetStatusText("");
     return {};

@@ -1,35 +1,37 @@
 #include "glimworth/imaging/file_access.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+#include <system_error>
+
+#include "platform/atomic_file.h"
 
 namespace glimworth {
 
-namespace {
-QString Path(const std::string& fileName) { return QString::fromStdString(fileName); }
-} // namespace
-
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& fileName)
 {
-    QFile file(Path(fileName));
-    if (!file.open(QIODevice::ReadOnly))
+    // Only regular files: a folder or a device has no size to read by.
+    std::error_code error;
+    const std::filesystem::path path(fileName);
+    if (!std::filesystem::is_regular_file(path, error))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    const std::uintmax_t length = std::filesystem::file_size(path, error);
+    if (error)
         return std::nullopt;
-    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+    std::ifstream file(path, std::ios::binary);
+    std::vector<uint8_t> bytes(static_cast<std::size_t>(length));
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(length)))
+        return std::nullopt;
+    return bytes;
 }
 
 bool WriteFileReplacing(const std::string& fileName, const std::vector<uint8_t>& bytes)
 {
-    QSaveFile file(Path(fileName));
-    if (!file.open(QIODevice::WriteOnly))
+    if (fileName.empty())
         return false;
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return platform::WriteFileAtomically(fileName,
+                                         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 } // namespace glimworth
