@@ -17,9 +17,6 @@ namespace {
 
 constexpr int32_t White = RGB(255, 255, 255);
 
-// Rounds to the nearest whole number, halves to the even one.
-int RoundToInt(double value) { return static_cast<int>(RoundHalfEven(value)); }
-
 // The colour a cell stands for when palettes are counted.
 int32_t CountedColor(int32_t value)
 {
@@ -56,7 +53,7 @@ int GridChannel(int channel, int step)
 {
     if (step == 1)
         return channel;
-    return std::max(0, RoundToInt(static_cast<double>(channel) / step) * step - 1);
+    return std::max(0, RoundHalfEvenToInt(static_cast<double>(channel) / step) * step - 1);
 }
 
 void CountingPass(const PixelBuffer& buffer, int step, PaletteWork& work)
@@ -260,9 +257,9 @@ void ReduceToPalette(PixelBuffer& buffer, const PaletteWork& work)
         if (x < 0 || y < 0 || x >= columns || y >= rows)
             return;
         int32_t& value = working[cell(x, y)];
-        value = RGB(ClampChannel(GetRed(value) + RoundToInt(errorRed * weight)),
-                    ClampChannel(GetGreen(value) + RoundToInt(errorGreen * weight)),
-                    ClampChannel(GetBlue(value) + RoundToInt(errorBlue * weight)));
+        value = RGB(ClampChannel(GetRed(value) + RoundHalfEvenToInt(errorRed * weight)),
+                    ClampChannel(GetGreen(value) + RoundHalfEvenToInt(errorGreen * weight)),
+                    ClampChannel(GetBlue(value) + RoundHalfEvenToInt(errorBlue * weight)));
     };
 
     for (int x = 0; x < columns; ++x)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "glimworth/services/colour_procedures.h"
+#include "glimworth/services/vb_rounding.h"
 #include "glimworth/document/drawing_state.h"
 #include "glimworth/document/special_colors.h"
 
@@ -20,7 +21,7 @@ QRgb ToQRgb(int32_t color) { return qRgb(GetRed(color), GetGreen(color), GetBlue
 QRgb OverChecker(int32_t color, int alpha, int32_t checker)
 {
     const auto channel = [alpha](int g, int c) {
-        return static_cast<int>(std::nearbyint(g - (g - c) / 255.0 * alpha));
+        return RoundHalfEvenToInt(g - (g - c) / 255.0 * alpha);
     };
     return qRgb(channel(GetRed(checker), GetRed(color)), channel(GetGreen(checker), GetGreen(color)),
                 channel(GetBlue(checker), GetBlue(color)));

@@ -86,7 +86,7 @@ int16_t UseCount(const EditorState& state)
     const std::string stored = Setting(state, "NumberOfUses", "");
     if (!IsValidInteger(stored))
         return 0;
-    return static_cast<int16_t>(RoundHalfEven(*ReadNumber(stored)));
+    return static_cast<int16_t>(RoundHalfEvenToInt(*ReadNumber(stored)));
 }
 
 // Days since the last update check; a date that does not read counts as long past.

@@ -5,12 +5,11 @@
 
 #include "glimworth/document/depth_name.h"
 #include "glimworth/mainwindow/zoom.h"
+#include "glimworth/services/vb_rounding.h"
 
 namespace glimworth {
 
 namespace {
-
-int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 // Sizes that would be negative are not applied: the control keeps its last one.
 void SetWidth(QRect& rect, int width)
@@ -67,8 +66,8 @@ void LayOutRightColumn(const LayoutInput& input, WindowLayout& layout)
 double SetCanvasBar(ScrollBarLayout& bar, int plateSize, int areaSize, int previousValue, double position)
 {
     bar.Enabled = true;
-    bar.Maximum = RoundHalfEven((plateSize - areaSize + 25) / 4.0);
-    bar.Value = RoundHalfEven(bar.Maximum / 2.0);
+    bar.Maximum = RoundHalfEvenToInt((plateSize - areaSize + 25) / 4.0);
+    bar.Value = RoundHalfEvenToInt(bar.Maximum / 2.0);
     return bar.Value != previousValue ? CanvasScrollPosition(bar.Value) : position;
 }
 
@@ -133,7 +132,7 @@ void SetIconListRange(ScrollBarLayout& bar, int listHeight, int viewportHeight)
     const int room = viewportHeight - 8;
     bar.Enabled = listHeight >= room;
     if (bar.Enabled)
-        bar.Maximum = RoundHalfEven((listHeight - room) / 10.0);
+        bar.Maximum = RoundHalfEvenToInt((listHeight - room) / 10.0);
 }
 
 WindowLayout ComputeWindowLayout(const LayoutInput& input, const IconDocument& document, const WindowLayout& previous)

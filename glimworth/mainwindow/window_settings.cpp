@@ -27,7 +27,7 @@ std::optional<int16_t> ReadInteger(const std::string& text)
     const std::optional<double> number = ReadNumber(text);
     if (!number || !IsValidInteger(*number))
         return std::nullopt;
-    return static_cast<int16_t>(RoundHalfEven(*number));
+    return static_cast<int16_t>(RoundHalfEvenToInt(*number));
 }
 
 std::string Flag(bool value) { return value ? "1" : "0"; }
@@ -42,7 +42,7 @@ int ReadTwips(const std::string& settingsXml, const char* key, int defaultTwips)
     const std::optional<double> number = ReadNumber(Get(settingsXml, key, "8000"));
     if (!number || *number < 1 || *number > 1e6)
         return defaultTwips;
-    return static_cast<int>(RoundHalfEven(*number));
+    return RoundHalfEvenToInt(*number);
 }
 
 } // namespace

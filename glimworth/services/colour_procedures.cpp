@@ -22,7 +22,7 @@ int32_t BlendColors(int32_t color1, int32_t color2, int32_t weight)
         return 0;
     const double share = ClampBlendWeight(weight) / 255.0;
     const auto blend = [share](int channel1, int channel2) {
-        return channel1 - static_cast<int>(RoundHalfEven((channel1 - channel2) * share));
+        return channel1 - RoundHalfEvenToInt((channel1 - channel2) * share);
     };
     return RGB(blend(GetRed(color1), GetRed(color2)), blend(GetGreen(color1), GetGreen(color2)),
                blend(GetBlue(color1), GetBlue(color2)));

@@ -8,13 +8,11 @@ namespace glimworth {
 // neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2), IntFloor rounds down and
 // FixTruncate rounds toward zero. Every conversion uses these, never a cast.
 
-inline double RoundHalfEven(double value)
-{
-    const double nearest = std::round(value); // halves away from zero
-    if (std::fabs(value - std::trunc(value)) == 0.5)
-        return 2.0 * std::round(value / 2.0);
-    return nearest;
-}
+// The default floating-point rounding mode, which the program never changes,
+// rounds halves to even.
+inline double RoundHalfEven(double value) { return std::nearbyint(value); }
+
+inline int RoundHalfEvenToInt(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 inline double IntFloor(double value) { return std::floor(value); }
 

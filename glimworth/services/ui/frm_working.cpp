@@ -57,7 +57,7 @@ void frmWorking::UpdateProgress(double value, bool add)
     ShowPosition();
 }
 
-void frmWorking::ShowPosition() { barWorking->setValue(static_cast<int>(RoundHalfEven(progress_.Fraction() * BarSteps))); }
+void frmWorking::ShowPosition() { barWorking->setValue(RoundHalfEvenToInt(progress_.Fraction() * BarSteps)); }
 
 // Drawn before the operation that opened the window blocks the event loop.
 void frmWorking::showEvent(QShowEvent* event)
