@@ -12,8 +12,8 @@
 
 #include "glimworth/document/document_view.h"
 #include "glimworth/document/editor_state.h"
-#include "glimworth/document/ico_writer.h"
-#include "glimworth/document/icon_file_reader.h"
+#include "glimworth/document/formats/ico_writer.h"
+#include "glimworth/document/formats/icon_file_reader.h"
 #include "glimworth/document/special_colors.h"
 
 namespace glimworth {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <span>
 
-#include "glimworth/document/ani_reader.h"
-#include "glimworth/document/icon_file_reader.h"
-#include "glimworth/document/scanned_file_reader.h"
+#include "glimworth/document/formats/ani_reader.h"
+#include "glimworth/document/formats/icon_file_reader.h"
+#include "glimworth/document/formats/scanned_file_reader.h"
 
 using namespace glimworth;
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "glimworth/document/photoshop_decoder.h"
+#include "glimworth/document/imports/photoshop_decoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "glimworth/document/icon_import.h"
+#include "glimworth/document/imports/icon_import.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "glimworth/document/colour_reduction.h"
+#include "glimworth/document/formats/colour_reduction.h"
 #include "glimworth/services/colour_procedures.h"
 #include "glimworth/document/special_colors.h"
 

@@ -1,4 +1,4 @@
-#include "command_fixture.h"
+#include "document/command_fixture.h"
 
 #include "glimworth/document/commit_selection.h"
 #include "glimworth/services/colour_procedures.h"

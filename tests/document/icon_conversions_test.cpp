@@ -3,7 +3,7 @@
 #include <set>
 
 #include "support/recording_view.h"
-#include "glimworth/document/colour_reduction.h"
+#include "glimworth/document/formats/colour_reduction.h"
 #include "glimworth/document/icon_conversions.h"
 #include "glimworth/document/special_colors.h"
 

@@ -1,8 +1,8 @@
 #include <QAction>
 
 #include "glimworth/document/commit_selection.h"
-#include "glimworth/document/new_open_close.h"
-#include "glimworth/document/save_document.h"
+#include "glimworth/document/commands/new_open_close.h"
+#include "glimworth/document/commands/save_document.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
 
 namespace glimworth {

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "glimworth/document/document_operations.h"
-#include "glimworth/document/ico_writer.h"
-#include "glimworth/document/ani_writer.h"
-#include "glimworth/document/cursor_writer.h"
+#include "glimworth/document/formats/ico_writer.h"
+#include "glimworth/document/formats/ani_writer.h"
+#include "glimworth/document/formats/cursor_writer.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/mainwindow/ui/icon_list_widget.h"
 #include "glimworth/services/path_procedures.h"

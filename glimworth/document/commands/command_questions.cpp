@@ -1,0 +1,31 @@
+#include "glimworth/document/commands/command_questions.h"
+
+#include "glimworth/services/message_box.h"
+
+namespace glimworth {
+
+namespace {
+constexpr const char* MessageTitle = "Tarnwick Glimworth";
+constexpr int WarningIcon = 0;
+} // namespace
+
+bool AgreesTo(EditorState& state, Questions& questions, const std::string& key, const std::string& text)
+{
+    return ShowMessage(state.MessagesXml, questions, key, text, false, WarningIcon, AnswerYes, true, MessageTitle,
+                       false) != AnswerNo;
+}
+
+void Notify(EditorState& state, Questions& questions, const std::string& key, const std::string& text)
+{
+    ShowMessage(state.MessagesXml, questions, key, text, true, WarningIcon, AnswerOK, true, MessageTitle, false);
+}
+
+void ShowFailure(Questions& questions, const std::string& text)
+{
+    MessageBoxRequest request;
+    request.Text = text;
+    request.Icon = MessageIcon::Exclamation;
+    questions.MessageBox(request);
+}
+
+} // namespace glimworth

@@ -1,0 +1,34 @@
+#include "glimworth/document/formats/sixteen_color_check.h"
+
+#include "glimworth/document/special_colors.h"
+#include "glimworth/services/colour_procedures.h"
+
+namespace glimworth {
+
+namespace {
+bool HasNonStandardColor(const PixelSlab& slab, const IconImageInfo& info)
+{
+    for (int x = 0; x <= info.MaxX; ++x)
+        for (int y = 0; y <= info.MaxY; ++y) {
+            const int32_t colour = slab.at(x, y, PixelSlab::ColourPlane);
+            if (!IsSpecialColor(colour) && GetNearest16Color(colour) != colour)
+                return true;
+        }
+    return false;
+}
+} // namespace
+
+bool Check16ColorImages(IconDocument& document)
+{
+    bool changed = false;
+    for (int i = 0; i <= document.LastIcon; ++i) {
+        IconImageInfo& info = document.Info(i);
+        if (info.BitDepth == 4 && HasNonStandardColor(document.IconPixels[static_cast<std::size_t>(i)], info)) {
+            info.BitDepth = 8;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+} // namespace glimworth

@@ -1,0 +1,49 @@
+#include "glimworth/document/imports/picture_import.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "glimworth/document/imports/icon_import.h"
+#include "glimworth/document/imports/import_messages.h"
+#include "glimworth/document/imports/photoshop_import.h"
+#include "glimworth/document/imports/picture_loader_import.h"
+#include "glimworth/document/imports/png_import.h"
+
+namespace glimworth {
+
+namespace {
+std::string UpperExtension(const std::string& path)
+{
+    std::string last = path.substr(path.size() - std::min<std::size_t>(3, path.size()));
+    std::transform(last.begin(), last.end(), last.begin(), [](unsigned char c) { return std::toupper(c); });
+    return last;
+}
+
+bool ReportCorruptPicture(Questions& questions, DocumentView& view)
+{
+    view.SetBusy(false);
+    view.SetStatusText("");
+    ShowExclamation(questions, CorruptFileText());
+    return false;
+}
+} // namespace
+
+bool ImportImageFile(EditorState& state, Questions& questions, DocumentView& view, const std::string& picturePath,
+                     ProgressBarControl* progressBar, double share)
+{
+    const std::string extension = UpperExtension(picturePath);
+    if (extension == "PSD")
+        return ReadPSDFile(state.Sel, questions, view, picturePath);
+    if (extension == "ICO")
+        return ImportIconImage(state.Sel, questions, picturePath);
+    if (extension == "PNG")
+        return ImportPNGFile(state.Sel, picturePath) || ReportCorruptPicture(questions, view);
+    switch (ImportWithPictureLoader(state, questions, view, picturePath, progressBar, share)) {
+    case PictureLoadOutcome::Imported: return true;
+    case PictureLoadOutcome::Declined: return false;
+    case PictureLoadOutcome::Failed: break;
+    }
+    return ReportCorruptPicture(questions, view);
+}
+
+} // namespace glimworth
