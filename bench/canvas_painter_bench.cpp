@@ -1,7 +1,7 @@
 // The canvas is repainted on every mouse move of a drawing tool.
 #include <benchmark/benchmark.h>
 
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 #include "glimworth/mainwindow/canvas_painter.h"
 
 using namespace glimworth;

@@ -14,7 +14,7 @@
 #include "glimworth/document/editor_state.h"
 #include "glimworth/document/formats/ico_writer.h"
 #include "glimworth/document/formats/icon_file_reader.h"
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 
 namespace glimworth {
 namespace {

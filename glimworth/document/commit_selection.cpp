@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "glimworth/document/special_colors.h"
+#include "glimworth/document/edit_bracket.h"
+#include "glimworth/services/special_colors.h"
 #include "glimworth/services/colour_procedures.h"
 
 namespace glimworth {
@@ -37,9 +38,8 @@ void SetSelection(EditorState& state, DocumentView& view)
     if (!sel.Selected)
         return;
     if (document.HasImage(document.CurrentIcon)) {
-        document.Saved = false; // the image changed, whatever the selection came from
+        AddUndo(state, view); // the image changes, whatever the selection came from
         PixelSlab& image = document.IconPixels[static_cast<std::size_t>(document.CurrentIcon)];
-        state.Undo.Undo.Push(image);
         const IconImageInfo& info = document.Info(document.CurrentIcon);
         const int lastX = std::min<int>(info.MaxX, sel.SelLeft + std::min<int>(sel.SelMaxX, sel.SelPixels.MaxX()));
         const int lastY = std::min<int>(info.MaxY, sel.SelTop + std::min<int>(sel.SelMaxY, sel.SelPixels.MaxY()));

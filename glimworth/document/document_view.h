@@ -22,6 +22,11 @@ public:
     // Acts as a click on an image-list entry (the image is current already).
     virtual void OptIconClick(int /*index*/) {}
     virtual void RedrawIcon(bool /*showSelection*/, bool /*noPreview*/) {}
+    // Repaints the canvas with the floating selection over the image and
+    // places its marquee; the image itself is not touched.
+    virtual void DrawSelection() {}
+    // The undo or repeat stack changed: Undo and Repeat follow their levels.
+    virtual void UndoRepeatChanged() {}
     virtual void CaptionChanged() {}
     // The image list scrolled to its top.
     virtual void ScrollTop() {}

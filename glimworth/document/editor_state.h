@@ -2,7 +2,7 @@
 #include <string>
 
 #include "glimworth/document/drawing_state.h"
-#include "glimworth/document/format_request.h"
+#include "glimworth/services/format_request.h"
 #include "glimworth/document/icon_document.h"
 #include "glimworth/document/selection.h"
 #include "glimworth/document/undo_stack.h"

@@ -1,10 +1,9 @@
 #include "glimworth/document/icon_conversions.h"
 
-#include <algorithm>
-
+#include "glimworth/document/edit_bracket.h"
 #include "glimworth/document/formats/colour_reduction.h"
 #include "glimworth/services/colour_procedures.h"
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 
 namespace glimworth {
 
@@ -38,67 +37,14 @@ void ForEachVisibleCell(PixelBuffer& buffer, Visit visit)
         }
 }
 
-// Opens an effect on the Selection buffer; false when there is nothing to
-// work on (no floating selection, no batch and no current image).
-bool OpenEffect(EditorState& state)
-{
-    IconDocument& document = state.Document;
-    Selection& selection = state.Sel;
-    document.Saved = false;
-    if (selection.Selected || selection.BatchMode)
-        return true;
-    if (!document.HasImage(document.CurrentIcon))
-        return false;
-    const PixelSlab& image = document.IconPixels[static_cast<std::size_t>(document.CurrentIcon)];
-    state.Undo.Undo.Push(image);
-    const IconImageInfo& info = document.Info(document.CurrentIcon);
-    selection.ResizeBuffer(info.MaxX, info.MaxY);
-    selection.SelLeft = 0;
-    selection.SelTop = 0;
-    for (int x = 0; x <= info.MaxX; ++x)
-        for (int y = 0; y <= info.MaxY; ++y)
-            for (int plane : {ColourPlane, TransparencyPlane})
-                selection.SelPixels.at(x, y, plane) = image.at(x, y, plane);
-    return true;
-}
-
-// Brings the buffer to the current image's depth, then writes it back and
-// redraws, unless a batch runs.
-void CloseEffect(EditorState& state, DocumentView& view)
-{
-    IconDocument& document = state.Document;
-    Selection& selection = state.Sel;
-    if (!document.HasImage(document.CurrentIcon))
-        return;
-    const IconImageInfo& info = document.Info(document.CurrentIcon);
-    if (info.BitDepth == 1)
-        ReduceBufferToMonochrome(selection.SelPixels);
-    if (info.BitDepth == 4)
-        ReduceBufferTo16Colors(selection.SelPixels);
-    if (info.BitDepth <= 24)
-        ReduceBufferTo256Colors(selection.SelPixels);
-    if (selection.BatchMode)
-        return;
-    if (!selection.Selected) {
-        PixelSlab& image = document.IconPixels[static_cast<std::size_t>(document.CurrentIcon)];
-        const int lastX = std::min<int>(info.MaxX, selection.SelPixels.MaxX());
-        const int lastY = std::min<int>(info.MaxY, selection.SelPixels.MaxY());
-        for (int x = 0; x <= lastX; ++x)
-            for (int y = 0; y <= lastY; ++y)
-                for (int plane : {ColourPlane, TransparencyPlane})
-                    image.at(x, y, plane) = selection.SelPixels.at(x, y, plane);
-    }
-    view.RedrawIcon(false, false);
-}
-
 template <typename Reduce>
 void RunReduction(EditorState& state, DocumentView& view, bool bracketOpen, Reduce reduce)
 {
-    if (!bracketOpen && !OpenEffect(state))
+    if (!bracketOpen && !SelStart(state, view))
         return;
     reduce(state.Sel.SelPixels);
     if (!bracketOpen)
-        CloseEffect(state, view);
+        SelEnd(state, view);
 }
 
 } // namespace

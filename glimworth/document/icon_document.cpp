@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 
 namespace glimworth {
 

@@ -1,6 +1,6 @@
 #include "glimworth/document/image_set_checks.h"
 
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 
 namespace glimworth {
 

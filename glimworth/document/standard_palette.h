@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 
 namespace glimworth {
 

@@ -6,7 +6,7 @@
 #include "glimworth/services/colour_procedures.h"
 #include "glimworth/services/vb_rounding.h"
 #include "glimworth/document/drawing_state.h"
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 
 namespace glimworth {
 

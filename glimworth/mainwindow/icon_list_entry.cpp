@@ -6,7 +6,7 @@
 
 #include "glimworth/services/colour_procedures.h"
 #include "glimworth/document/depth_name.h"
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 #include "glimworth/services/language.h"
 
 namespace glimworth {

@@ -4,7 +4,7 @@
 
 #include "glimworth/services/colour_procedures.h"
 #include "glimworth/document/drawing_state.h"
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 
 namespace glimworth {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 #include "glimworth/services/vb_rounding.h"
 
 namespace glimworth {

@@ -1,8 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
-#include "glimworth/document/format_request.h"
+#include "glimworth/services/format_request.h"
 
 namespace glimworth {
 
@@ -57,6 +58,32 @@ struct FileDialogReply {
     int FilterIndex = 1;
 };
 
+// The colour dialog; Initial is an RGB value.
+struct ColorDialogRequest {
+    std::string Title;
+    int32_t Initial = 0;
+};
+
+// The folder browser, for folders on the file system.
+struct FolderDialogRequest {
+    std::string Title;
+    std::string StartFolder;
+};
+
+// A font as the font dialog shows and returns it. Size is in points.
+struct FontChoice {
+    std::string Name;
+    double Size = 8;
+    bool Bold = false;
+    bool Italic = false;
+    bool operator==(const FontChoice&) const = default;
+};
+
+struct FontDialogRequest {
+    std::string Title;
+    FontChoice Initial;
+};
+
 class Questions {
 public:
     virtual ~Questions() = default;
@@ -68,6 +95,12 @@ public:
     // The image-format dialog: reads the Proposed values, writes the New
     // values and AttributesCancel.
     virtual void FormatDialog(FormatRequest& request) = 0;
+    // The chosen RGB colour; std::nullopt when the user cancelled.
+    virtual std::optional<int32_t> ColorDialog(const ColorDialogRequest& request) = 0;
+    // The chosen folder's path; std::nullopt when the user cancelled.
+    virtual std::optional<std::string> FolderDialog(const FolderDialogRequest& request) = 0;
+    // The chosen font; std::nullopt when the user cancelled.
+    virtual std::optional<FontChoice> FontDialog(const FontDialogRequest& request) = 0;
 };
 
 } // namespace glimworth

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <fstream>
 
-#include "glimworth/document/icon_document.h"
 #include "glimworth/services/data_folders.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/path_procedures.h"
@@ -84,7 +83,7 @@ std::optional<TemplateFormat> ParseTemplateLine(const std::string& line)
         from = comma + 1;
     }
     const auto [width, height, colourIndex, compressed] = numbers;
-    const auto isSide = [](int side) { return side >= 1 && side <= IconDocument::MaxSide; };
+    const auto isSide = [](int side) { return side >= 1 && side <= TemplateFormat::MaxSide; };
     if (!isSide(width) || !isSide(height) || colourIndex < 0 || colourIndex > 4 || (compressed != 0 && compressed != 1))
         return std::nullopt;
     TemplateFormat format;

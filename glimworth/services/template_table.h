@@ -8,6 +8,7 @@ namespace glimworth {
 // One image format of a template, with the meaning of the same fields of
 // IconImageInfo.
 struct TemplateFormat {
+    static constexpr int MaxSide = 256; // the largest image side a file can hold
     int16_t MaxY = 0;
     int16_t MaxX = 0;
     int16_t BitDepth = 0;

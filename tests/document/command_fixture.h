@@ -7,7 +7,7 @@
 
 #include "glimworth/document/document_view.h"
 #include "glimworth/document/editor_state.h"
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 #include "glimworth/services/recent_files.h"
 #include "glimworth/services/xml_store.h"
 #include "support/scripted_questions.h"

@@ -5,7 +5,7 @@
 #include "support/recording_view.h"
 #include "glimworth/document/formats/colour_reduction.h"
 #include "glimworth/document/icon_conversions.h"
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 
 using namespace glimworth;
 using namespace glimworth::test;
@@ -156,7 +156,8 @@ TEST_F(ConvertIcon, FloatingSelectionIsReducedAndTheImageLeftAlone)
     EXPECT_EQ(state.Document.IconPixels[0], original);
     EXPECT_TRUE(state.Undo.Undo.Empty());
     EXPECT_FALSE(state.Document.Saved);
-    EXPECT_EQ(view.Redraws, 1);
+    EXPECT_EQ(view.SelectionDraws, 1);
+    EXPECT_EQ(view.Redraws, 0);
 }
 
 TEST_F(ConvertIcon, BatchAndOpenBracketOnlyReduceTheBuffer)

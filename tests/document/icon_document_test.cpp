@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "glimworth/document/icon_document.h"
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 
 using namespace glimworth;
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "glimworth/document/icon_document.h"
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 
 namespace glimworth::test {
 

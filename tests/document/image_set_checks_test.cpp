@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "glimworth/document/image_set_checks.h"
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 #include "glimworth/document/template_match.h"
 
 using namespace glimworth;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 #include "glimworth/mainwindow/icon_list_entry.h"
 
 using namespace glimworth;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 #include "glimworth/services/colour_procedures.h"
 #include "glimworth/services/path_procedures.h"
 #include "glimworth/services/scale_to_fit.h"

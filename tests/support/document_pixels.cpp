@@ -1,6 +1,6 @@
 #include "support/document_pixels.h"
 
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 
 namespace glimworth::test {
 

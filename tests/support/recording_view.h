@@ -13,6 +13,8 @@ public:
     void ImagesChanged(bool selectLast) override { ImagesChangedCalls.push_back(selectLast); }
     void ModeChanged() override { ++ModeChanges; }
     void RedrawIcon(bool, bool) override { ++Redraws; }
+    void DrawSelection() override { ++SelectionDraws; }
+    void UndoRepeatChanged() override { ++UndoRepeatChanges; }
     void SetStatusText(const std::string& text) override { StatusTexts.push_back(text); }
     void AppendSaveLog(const std::string& line) override { SaveLog.push_back(line); }
     void ShowWorking(bool show) override { WorkingShown.push_back(show); }
@@ -30,6 +32,8 @@ public:
     double ProgressAdded = 0;
     int ModeChanges = 0;
     int Redraws = 0;
+    int SelectionDraws = 0;
+    int UndoRepeatChanges = 0;
     int EventPumps = 0;
     bool Busy = false;
 };

@@ -15,6 +15,9 @@ std::string Describe(const ScriptedQuestions::Question& question)
             return (r.Kind == FileDialogKind::Open ? "open dialog: " : "save dialog: ") + r.Title;
         }
         std::string operator()(const FormatRequest&) const { return "format dialog"; }
+        std::string operator()(const ColorDialogRequest& r) const { return "colour dialog: " + r.Title; }
+        std::string operator()(const FolderDialogRequest& r) const { return "folder dialog: " + r.Title; }
+        std::string operator()(const FontDialogRequest& r) const { return "font dialog: " + r.Title; }
     } describe;
     return std::visit(describe, question);
 }
@@ -37,7 +40,7 @@ Answer Next(std::deque<Answer>& queue, const ScriptedQuestions::Question& questi
 ScriptedQuestions::~ScriptedQuestions()
 {
     const auto unused = messageBoxAnswers_.size() + messageWindowReplies_.size() + fileDialogReplies_.size() +
-                        formatAnswers_.size();
+                        formatAnswers_.size() + colorAnswers_.size() + folderAnswers_.size() + fontAnswers_.size();
     EXPECT_EQ(unused, 0u) << "scripted answers were never asked for";
 }
 
@@ -84,6 +87,42 @@ ScriptedQuestions& ScriptedQuestions::CancelFormat()
     return *this;
 }
 
+ScriptedQuestions& ScriptedQuestions::ChooseColor(int32_t color)
+{
+    colorAnswers_.push_back(color);
+    return *this;
+}
+
+ScriptedQuestions& ScriptedQuestions::CancelColor()
+{
+    colorAnswers_.push_back(std::nullopt);
+    return *this;
+}
+
+ScriptedQuestions& ScriptedQuestions::ChooseFolder(const std::string& folder)
+{
+    folderAnswers_.push_back(folder);
+    return *this;
+}
+
+ScriptedQuestions& ScriptedQuestions::CancelFolder()
+{
+    folderAnswers_.push_back(std::nullopt);
+    return *this;
+}
+
+ScriptedQuestions& ScriptedQuestions::ChooseFont(const FontChoice& font)
+{
+    fontAnswers_.push_back(font);
+    return *this;
+}
+
+ScriptedQuestions& ScriptedQuestions::CancelFont()
+{
+    fontAnswers_.push_back(std::nullopt);
+    return *this;
+}
+
 std::vector<std::string> ScriptedQuestions::Transcript() const
 {
     std::vector<std::string> lines;
@@ -122,6 +161,24 @@ void ScriptedQuestions::FormatDialog(FormatRequest& request)
     request.NewBitDepth = answer.BitDepth;
     request.NewCompressed = answer.Compressed;
     request.UseCurrentImage = answer.UseCurrentImage;
+}
+
+std::optional<int32_t> ScriptedQuestions::ColorDialog(const ColorDialogRequest& request)
+{
+    asked_.emplace_back(request);
+    return Next<std::optional<int32_t>>(colorAnswers_, asked_.back(), std::nullopt);
+}
+
+std::optional<std::string> ScriptedQuestions::FolderDialog(const FolderDialogRequest& request)
+{
+    asked_.emplace_back(request);
+    return Next<std::optional<std::string>>(folderAnswers_, asked_.back(), std::nullopt);
+}
+
+std::optional<FontChoice> ScriptedQuestions::FontDialog(const FontDialogRequest& request)
+{
+    asked_.emplace_back(request);
+    return Next<std::optional<FontChoice>>(fontAnswers_, asked_.back(), std::nullopt);
 }
 
 } // namespace glimworth

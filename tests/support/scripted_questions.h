@@ -22,7 +22,8 @@ namespace glimworth {
 //   EXPECT_EQ(questions.Transcript(), (std::vector<std::string>{"message box: Save changes to untitled?", ...}));
 class ScriptedQuestions : public Questions {
 public:
-    using Question = std::variant<MessageBoxRequest, MessageWindowRequest, FileDialogRequest, FormatRequest>;
+    using Question = std::variant<MessageBoxRequest, MessageWindowRequest, FileDialogRequest, FormatRequest,
+                                  ColorDialogRequest, FolderDialogRequest, FontDialogRequest>;
 
     ~ScriptedQuestions() override;
 
@@ -35,6 +36,12 @@ public:
     ScriptedQuestions& ChooseFormat(int16_t maxX, int16_t maxY, int16_t bitDepth, int16_t compressed = 0,
                                     bool useCurrentImage = false);
     ScriptedQuestions& CancelFormat();
+    ScriptedQuestions& ChooseColor(int32_t color);
+    ScriptedQuestions& CancelColor();
+    ScriptedQuestions& ChooseFolder(const std::string& folder);
+    ScriptedQuestions& CancelFolder();
+    ScriptedQuestions& ChooseFont(const FontChoice& font);
+    ScriptedQuestions& CancelFont();
 
     // Every question in the order asked.
     const std::vector<Question>& Asked() const { return asked_; }
@@ -49,13 +56,17 @@ public:
         return found;
     }
     // One line per question: "message box: <text>", "message window <key>: <text>",
-    // "open dialog: <title>", "save dialog: <title>", "format dialog".
+    // "open dialog: <title>", "save dialog: <title>", "format dialog",
+    // "colour dialog: <title>", "folder dialog: <title>", "font dialog: <title>".
     std::vector<std::string> Transcript() const;
 
     int16_t MessageBox(const MessageBoxRequest& request) override;
     MessageWindowReply MessageWindow(const MessageWindowRequest& request) override;
     std::optional<FileDialogReply> FileDialog(const FileDialogRequest& request) override;
     void FormatDialog(FormatRequest& request) override;
+    std::optional<int32_t> ColorDialog(const ColorDialogRequest& request) override;
+    std::optional<std::string> FolderDialog(const FolderDialogRequest& request) override;
+    std::optional<FontChoice> FontDialog(const FontDialogRequest& request) override;
 
 private:
     struct FormatAnswer {
@@ -69,6 +80,9 @@ private:
     std::deque<MessageWindowReply> messageWindowReplies_;
     std::deque<std::optional<FileDialogReply>> fileDialogReplies_;
     std::deque<FormatAnswer> formatAnswers_;
+    std::deque<std::optional<int32_t>> colorAnswers_;
+    std::deque<std::optional<std::string>> folderAnswers_;
+    std::deque<std::optional<FontChoice>> fontAnswers_;
 };
 
 } // namespace glimworth

@@ -1,6 +1,6 @@
 #include "glimworth/document/commands/ask_overwrite.h"
 
-#include "glimworth/document/format_request.h"
+#include "glimworth/services/format_request.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/path_procedures.h"
 #include "glimworth/services/text_procedures.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "glimworth/document/pixel_slab.h"
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 #include "glimworth/document/standard_palette.h"
 #include "glimworth/services/colour_procedures.h"
 #include "glimworth/services/vb_rounding.h"

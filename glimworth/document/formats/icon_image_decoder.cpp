@@ -1,7 +1,7 @@
 #include "glimworth/document/formats/icon_image_decoder.h"
 
 #include "glimworth/document/formats/bitmap_image_decoder.h"
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 #include "glimworth/imaging/c32bppDIB.h"
 #include "glimworth/services/language.h"
 

@@ -7,7 +7,7 @@
 
 #include "glimworth/document/formats/colour_reduction.h"
 #include "glimworth/services/colour_procedures.h"
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 #include "glimworth/imaging/c32bppDIB.h"
 #include "glimworth/services/language.h"
 

@@ -1,6 +1,6 @@
 #include "glimworth/document/formats/sixteen_color_check.h"
 
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 #include "glimworth/services/colour_procedures.h"
 
 namespace glimworth {

@@ -1,7 +1,7 @@
 #include "glimworth/document/formats/target_adaptation.h"
 
 #include "glimworth/document/icon_conversions.h"
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 
 namespace glimworth {
 

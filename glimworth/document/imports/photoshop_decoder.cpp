@@ -7,7 +7,7 @@
 #include "glimworth/document/imports/packbits.h"
 #include "glimworth/document/imports/photoshop_compose.h"
 #include "glimworth/document/pixel_slab.h"
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 #include "glimworth/services/colour_procedures.h"
 
 namespace glimworth {

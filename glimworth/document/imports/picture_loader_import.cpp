@@ -5,7 +5,7 @@
 #include "glimworth/document/imports/import_limits.h"
 #include "glimworth/document/imports/picture_file.h"
 #include "glimworth/document/pixel_slab.h"
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/message_box.h"
 

@@ -1,6 +1,6 @@
 #include <QFrame>
 
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 #include "glimworth/mainwindow/canvas_painter.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/mainwindow/ui/image_box.h"

@@ -1,9 +1,13 @@
 #include "glimworth/services/ui/editor_questions.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QMessageBox>
 
+#include "glimworth/services/colour_procedures.h"
 #include "glimworth/services/file_filter.h"
+#include "glimworth/services/special_colors.h"
 #include "glimworth/services/path_procedures.h"
 #include "glimworth/services/ui/frm_message.h"
 
@@ -110,6 +114,37 @@ void EditorQuestions::FormatDialog(FormatRequest& request)
 {
     // Until the image-format dialog exists, no new format can be chosen.
     request.AttributesCancel = true;
+}
+
+std::optional<int32_t> EditorQuestions::ColorDialog(const ColorDialogRequest& request)
+{
+    const QColor initial(GetRed(request.Initial), GetGreen(request.Initial), GetBlue(request.Initial));
+    const QColor chosen = QColorDialog::getColor(initial, owner_, QString::fromStdString(request.Title));
+    if (!chosen.isValid())
+        return std::nullopt;
+    return RGB(chosen.red(), chosen.green(), chosen.blue());
+}
+
+std::optional<std::string> EditorQuestions::FolderDialog(const FolderDialogRequest& request)
+{
+    const QString folder = QFileDialog::getExistingDirectory(owner_, QString::fromStdString(request.Title),
+                                                             QString::fromStdString(request.StartFolder));
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder.toStdString();
+}
+
+std::optional<FontChoice> EditorQuestions::FontDialog(const FontDialogRequest& request)
+{
+    QFont initial(QString::fromStdString(request.Initial.Name));
+    initial.setPointSizeF(request.Initial.Size > 0 ? request.Initial.Size : 8);
+    initial.setBold(request.Initial.Bold);
+    initial.setItalic(request.Initial.Italic);
+    bool accepted = false;
+    const QFont chosen = QFontDialog::getFont(&accepted, initial, owner_, QString::fromStdString(request.Title));
+    if (!accepted)
+        return std::nullopt;
+    return FontChoice{chosen.family().toStdString(), chosen.pointSizeF(), chosen.bold(), chosen.italic()};
 }
 
 } // namespace glimworth

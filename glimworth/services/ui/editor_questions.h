@@ -5,8 +5,9 @@ class QWidget;
 
 namespace glimworth {
 
-// The editor's answers to Questions: the toolkit's message box and file
-// dialog, and the switchable message window, all owned by one window.
+// The editor's answers to Questions: the toolkit's message box, file, colour,
+// folder and font dialogs, and the switchable message window, all owned by
+// one window.
 // The image-format dialog is not built yet: FormatDialog answers cancelled.
 class EditorQuestions : public Questions {
 public:
@@ -17,6 +18,9 @@ public:
     MessageWindowReply MessageWindow(const MessageWindowRequest& request) override;
     std::optional<FileDialogReply> FileDialog(const FileDialogRequest& request) override;
     void FormatDialog(FormatRequest& request) override;
+    std::optional<int32_t> ColorDialog(const ColorDialogRequest& request) override;
+    std::optional<std::string> FolderDialog(const FolderDialogRequest& request) override;
+    std::optional<FontChoice> FontDialog(const FontDialogRequest& request) override;
 
 private:
     QWidget* owner_;

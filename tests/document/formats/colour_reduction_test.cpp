@@ -3,7 +3,7 @@
 #include <set>
 
 #include "glimworth/document/formats/colour_reduction.h"
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 #include "glimworth/services/colour_procedures.h"
 
 using namespace glimworth;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "glimworth/document/formats/icon_file_reader.h"
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 #include "glimworth/imaging/c32bppDIB.h"
 #include "document/hand_built_icons.h"
 #include "support/recording_view.h"

@@ -4,7 +4,7 @@
 
 #include "glimworth/document/imports/icon_import.h"
 #include "glimworth/document/pixel_slab.h"
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 #include "support/layered_pictures.h"
 #include "support/scripted_questions.h"
 #include "support/temp_folder.h"

@@ -4,7 +4,7 @@
 
 #include "glimworth/document/imports/photoshop_import.h"
 #include "glimworth/document/pixel_slab.h"
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 #include "glimworth/services/colour_procedures.h"
 #include "document/file_bytes.h"
 #include "document/imports/photoshop_test_files.h"

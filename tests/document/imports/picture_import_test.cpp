@@ -5,7 +5,7 @@
 
 #include "glimworth/document/imports/picture_import.h"
 #include "glimworth/document/pixel_slab.h"
-#include "glimworth/document/special_colors.h"
+#include "glimworth/services/special_colors.h"
 #include "support/layered_pictures.h"
 #include "support/recording_view.h"
 #include "support/scripted_questions.h"

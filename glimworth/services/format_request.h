@@ -16,6 +16,15 @@ struct FormatRequest {
     int16_t NewCompressed = 0;      // 1 = compressed, copied into IconImageInfo::Compressed
     bool UseCurrentImage = false;   // build the new image from the current one
     bool AttributesCancel = false;  // the format dialog closed without OK
+
+    // What the opener sets before showing the dialog: whether it offers "Use
+    // Current Icon Image" (only Add Icon reads it), and which of the fixed
+    // size options 16, 32, 48 and 256 it disables (new cursors, for one).
+    bool OfferCurrentImage = false;
+    bool Disable16 = false;
+    bool Disable32 = false;
+    bool Disable48 = false;
+    bool Disable256 = false;
 };
 
 // Buttons of message boxes and questions, as the callers store them in Answer.
