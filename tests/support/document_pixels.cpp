@@ -40,4 +40,14 @@ RgbaImage DocumentImageAsRgba(const IconDocument& document, int index)
     return ::testing::AssertionSuccess();
 }
 
+PixelBuffer SlabRectangle(const PixelSlab& slab, int maxX, int maxY)
+{
+    PixelBuffer rectangle(maxX, maxY);
+    for (int plane : {PixelSlab::ColourPlane, PixelSlab::TransparencyPlane})
+        for (int y = 0; y <= maxY; ++y)
+            for (int x = 0; x <= maxX; ++x)
+                rectangle.at(x, y, plane) = slab.at(x, y, plane);
+    return rectangle;
+}
+
 } // namespace glimworth::test
