@@ -54,6 +54,7 @@ struct CanvasFixture : ::testing::Test {
                 document.Pixel(0, x, y, 1) = transparency;
             }
         document.Saved = true;
+        state.Undo.Clear(); // as when another image becomes current
     }
     int32_t& Color(int x, int y) { return state.Document.Pixel(0, x, y, 0); }
     int32_t& Transparency(int x, int y) { return state.Document.Pixel(0, x, y, 1); }
