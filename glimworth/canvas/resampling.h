@@ -47,7 +47,8 @@ inline int RoundChannel(double value)
 
 // Blend of two RGB values, each channel c1 * w2 + c2 * w1 rounded halves to
 // even: the weights are crossed, so w1 = t, w2 = 1 - t moves from c1 (t = 0)
-// to c2 (t = 1). A negative value (no pixel) blends as white.
+// to c2 (t = 1). The weights add up to 1. A negative value (no pixel) blends
+// as white.
 inline int32_t RGBDiv(int32_t c1, double w1, int32_t c2, double w2)
 {
     constexpr int32_t White = 0xFFFFFF;
@@ -55,6 +56,8 @@ inline int32_t RGBDiv(int32_t c1, double w1, int32_t c2, double w2)
         c1 = White;
     if (c2 < 0)
         c2 = White;
+    if (c1 == c2) // a colour blended with itself stays
+        return c1;
     auto mix = [&](int shift) {
         return RoundChannel(((c1 >> shift) & 0xFF) * w2 + ((c2 >> shift) & 0xFF) * w1) << shift;
     };
