@@ -1,8 +1,6 @@
 #include "glimworth/canvas/resize_selection.h"
 
-#include <algorithm>
-
-#include "glimworth/document/pixel_slab.h"
+#include "glimworth/canvas/buffer_cells.h"
 #include "glimworth/services/colour_procedures.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/special_colors.h"
@@ -13,12 +11,7 @@ namespace {
 
 constexpr int ColourPlane = PixelSlab::ColourPlane;
 constexpr int TransparencyPlane = PixelSlab::TransparencyPlane;
-constexpr int32_t White = RGB(255, 255, 255);
-constexpr int32_t Black = RGB(0, 0, 0);
 constexpr int32_t InverseMarker = RGB(255, 0, 0);
-
-// Any special colour but InverseColor leaves its cell without a pixel.
-bool IsClearCell(int32_t color) { return IsSpecialColor(color) && color != InverseColor; }
 
 // Resamples one plane: `prepare(x, y)` gives the source cell's value as an
 // RGB value, `store(x, y, value)` takes the target cell's.
@@ -60,7 +53,7 @@ bool ResizeBuffer(PixelBuffer& buffer, int newMaxX, int newMaxY, const ResampleP
         [&](int x, int y) {
             const int32_t c = color(x, y);
             if (c == InverseColor)
-                return White;
+                return WhiteCell;
             return IsClearCell(c) ? lent[static_cast<std::size_t>(x) * height + static_cast<std::size_t>(y)] : c;
         },
         [&](int x, int y, int32_t value) { resized.at(x, y, ColourPlane) = value; });
@@ -69,10 +62,10 @@ bool ResizeBuffer(PixelBuffer& buffer, int newMaxX, int newMaxY, const ResampleP
         source, target, progress,
         [&](int x, int y) {
             const int32_t c = color(x, y);
-            return c == InverseColor ? InverseMarker : IsClearCell(c) ? Black : White;
+            return c == InverseColor ? InverseMarker : IsClearCell(c) ? BlackCell : WhiteCell;
         },
         [&](int x, int y, int32_t value) {
-            if (value == Black)
+            if (value == BlackCell)
                 resized.at(x, y, ColourPlane) = TransparentColor;
             else if (value == InverseMarker)
                 resized.at(x, y, ColourPlane) = InverseColor;
@@ -81,7 +74,7 @@ bool ResizeBuffer(PixelBuffer& buffer, int newMaxX, int newMaxY, const ResampleP
     ResamplePass(
         source, target, progress,
         [&](int x, int y) {
-            const int t = IsClearCell(color(x, y)) ? 255 : std::clamp(old.at(x, y, TransparencyPlane), 0, 255);
+            const int t = SampledTransparency(old, x, y);
             return RGB(t, t, t);
         },
         [&](int x, int y, int32_t value) { resized.at(x, y, TransparencyPlane) = GetRed(value); });

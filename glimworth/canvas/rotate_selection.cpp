@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "glimworth/document/pixel_slab.h"
+#include "glimworth/canvas/buffer_cells.h"
 #include "glimworth/services/colour_procedures.h"
 #include "glimworth/services/special_colors.h"
 #include "glimworth/services/vb_rounding.h"
@@ -15,8 +15,6 @@ namespace {
 
 constexpr int ColourPlane = PixelSlab::ColourPlane;
 constexpr int TransparencyPlane = PixelSlab::TransparencyPlane;
-constexpr int32_t White = RGB(255, 255, 255);
-constexpr int32_t Black = RGB(0, 0, 0);
 constexpr int32_t InverseMarker = RGB(200, 200, 200);
 // Sizes and sample positions within this of a whole number are taken as
 // whole, so quarter turns neither grow the buffer nor blur it.
@@ -42,9 +40,6 @@ double Snapped(double position)
     return std::abs(position - whole) < Tolerance ? whole : position;
 }
 
-// Any special colour but InverseColor leaves its cell without a pixel.
-bool IsClearCell(int32_t color) { return IsSpecialColor(color) && color != InverseColor; }
-
 bool Rotate(PixelBuffer& buffer, double angle, const RotationFrame& frame)
 {
     if (!FitsSelectionBuffer(int64_t{frame.TargetMaxX} + 1, int64_t{frame.TargetMaxY} + 1))
@@ -54,17 +49,17 @@ bool Rotate(PixelBuffer& buffer, double angle, const RotationFrame& frame)
 
     // The three planes as pictures: colours (special cells left white), the
     // transparency as grey, and the mask in marker colours on black.
-    WorkSurface colours(width, height, White);
-    WorkSurface transparency(width, height, White);
-    WorkSurface mask(width, height, Black);
+    WorkSurface colours(width, height, WhiteCell);
+    WorkSurface transparency(width, height, WhiteCell);
+    WorkSurface mask(width, height, BlackCell);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const int32_t color = buffer.at(x, y, ColourPlane);
             if (!IsSpecialColor(color))
                 colours.PSet(x, y, color);
-            const int t = IsClearCell(color) ? 255 : std::clamp(buffer.at(x, y, TransparencyPlane), 0, 255);
+            const int t = SampledTransparency(buffer, x, y);
             transparency.PSet(x, y, RGB(t, t, t));
-            mask.PSet(x, y, color == InverseColor ? InverseMarker : IsClearCell(color) ? Black : White);
+            mask.PSet(x, y, color == InverseColor ? InverseMarker : IsClearCell(color) ? BlackCell : WhiteCell);
         }
 
     // Each covered result cell takes the source at its offset from the
@@ -72,9 +67,9 @@ bool Rotate(PixelBuffer& buffer, double angle, const RotationFrame& frame)
     const double radians = angle * std::numbers::pi / 180;
     const double cosine = std::cos(radians);
     const double sine = std::sin(radians);
-    WorkSurface turnedColours(frame.CoveredWidth, frame.CoveredHeight, White);
-    WorkSurface turnedTransparency(frame.CoveredWidth, frame.CoveredHeight, White);
-    WorkSurface turnedMask(frame.CoveredWidth, frame.CoveredHeight, Black);
+    WorkSurface turnedColours(frame.CoveredWidth, frame.CoveredHeight, WhiteCell);
+    WorkSurface turnedTransparency(frame.CoveredWidth, frame.CoveredHeight, WhiteCell);
+    WorkSurface turnedMask(frame.CoveredWidth, frame.CoveredHeight, BlackCell);
     for (int y = 0; y < frame.CoveredHeight; ++y) {
         const double v = y - frame.TargetCentreY;
         for (int x = 0; x < frame.CoveredWidth; ++x) {
@@ -108,7 +103,7 @@ bool Rotate(PixelBuffer& buffer, double angle, const RotationFrame& frame)
                 continue;
             }
             const int32_t marker = turnedMask.Point(x, y);
-            color = marker == Black ? TransparentColor
+            color = marker == BlackCell ? TransparentColor
                     : marker == InverseMarker ? InverseColor
                                               : turnedColours.Point(x, y);
             t = GetRed(turnedTransparency.Point(x, y));

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,22 @@ inline ::testing::AssertionResult EveryCell(const PixelBuffer& buffer,
             if (!expect(x, y, At(buffer, x, y)))
                 return ::testing::AssertionFailure() << "cell " << x << "," << y << " is " << At(buffer, x, y);
     return ::testing::AssertionSuccess();
+}
+
+// Which source cell a result cell should equal.
+using CellMapping = std::function<std::pair<int, int>(int, int)>;
+
+// The result is width x height cells, each equal to the source cell that
+// `from` names.
+inline ::testing::AssertionResult TakesEveryCellFrom(const PixelBuffer& result, int width, int height,
+                                                     const PixelBuffer& source, const CellMapping& from)
+{
+    if (result.MaxX() != width - 1 || result.MaxY() != height - 1)
+        return ::testing::AssertionFailure() << "size " << result.MaxX() + 1 << " x " << result.MaxY() + 1;
+    return EveryCell(result, [&](int x, int y, const Cell& cell) {
+        const auto [sx, sy] = from(x, y);
+        return cell == At(source, sx, sy);
+    });
 }
 
 // Distinct ordinary colours, so a moved cell can be told apart.

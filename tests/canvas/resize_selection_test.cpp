@@ -85,7 +85,7 @@ TEST(ResizeBuffer, StrictReductionAveragesOverTheTrueArea)
 
 struct OneCellCase {
     int width, height, newWidth, newHeight;
-    std::function<std::pair<int, int>(int, int)> source; // the source cell a result cell repeats
+    CellMapping source; // the source cell a result cell repeats
 };
 
 class OneCellSide : public ::testing::TestWithParam<OneCellCase> {};
@@ -95,13 +95,8 @@ TEST_P(OneCellSide, RepeatsOrTakesTheFirstColumnOrRow)
     const OneCellCase& c = GetParam();
     const PixelBuffer source =
         MakeBuffer(c.width, c.height, [](int x, int y) { return Cell{Distinct(x + 1, y + 1), (x * 40 + y * 7) % 256}; });
-    const PixelBuffer result = Resized(source, c.newWidth - 1, c.newHeight - 1);
-    ASSERT_EQ(result.MaxX(), c.newWidth - 1);
-    ASSERT_EQ(result.MaxY(), c.newHeight - 1);
-    EXPECT_TRUE(EveryCell(result, [&](int x, int y, const Cell& cell) {
-        const auto [sx, sy] = c.source(x, y);
-        return cell == At(source, sx, sy);
-    }));
+    EXPECT_TRUE(TakesEveryCellFrom(Resized(source, c.newWidth - 1, c.newHeight - 1), c.newWidth, c.newHeight, source,
+                                   c.source));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -41,7 +41,7 @@ TEST(RotateBuffer, FortyFiveDegreesGrowsToTheTurnedBoundsWithATransparentMargin)
 struct QuarterTurn {
     double angle;
     int width, height;
-    std::function<std::pair<int, int>(int, int)> source; // the source cell of a result cell
+    CellMapping source; // the source cell of a result cell
 };
 
 class QuarterTurns : public ::testing::TestWithParam<QuarterTurn> {};
@@ -57,13 +57,7 @@ TEST_P(QuarterTurns, MoveEveryCellExactly)
             return Clear;
         return Cell{Distinct(x, y), (x + y * 5) % 256};
     });
-    const PixelBuffer result = Rotated(wide, turn.angle);
-    ASSERT_EQ(result.MaxX(), turn.width - 1);
-    ASSERT_EQ(result.MaxY(), turn.height - 1);
-    EXPECT_TRUE(EveryCell(result, [&](int x, int y, const Cell& cell) {
-        const auto [sx, sy] = turn.source(x, y);
-        return cell == At(wide, sx, sy);
-    }));
+    EXPECT_TRUE(TakesEveryCellFrom(Rotated(wide, turn.angle), turn.width, turn.height, wide, turn.source));
 }
 
 // Positive angles turn counter-clockwise on the screen: the right end goes up.
