@@ -22,7 +22,7 @@ struct ResampleProgress {
     DocumentView* Events = nullptr;
 };
 
-// One sweep over the rows (or columns) of a plane, which fills a sixth of the
+// One sweep over the rows of a plane, which fills a sixth of the
 // share (a resize runs at most six: three preparations and three
 // interpolations). The bar never moves beyond its maximum.
 class SweepProgress {
