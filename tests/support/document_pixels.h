@@ -15,6 +15,9 @@ RgbaImage DocumentImageAsRgba(const IconDocument& document, int index);
 // colour under a fully transparent pixel is not part of the image).
 ::testing::AssertionResult SameVisiblePixels(const RgbaImage& ours, const RgbaImage& peer);
 
+// The same test for one pixel, four bytes red, green, blue, alpha each.
+bool SameVisiblePixel(const uint8_t* ours, const uint8_t* peer);
+
 // Columns 0..maxX and rows 0..maxY of a slab, both planes: what an undo
 // snapshot of that image holds.
 PixelBuffer SlabRectangle(const PixelSlab& slab, int maxX, int maxY);
