@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "glimworth/canvas/pixel_plotting.h"
+#include "glimworth/canvas/resize_selection.h"
 #include "glimworth/services/colour_procedures.h"
 #include "glimworth/services/special_colors.h"
 #include "glimworth/services/vb_rounding.h"
@@ -77,7 +78,7 @@ QImage PaintSquare(GradientStyle style, const GradientColours& colours, int side
 }
 } // namespace
 
-void DrawGradient(EditorState& state, DocumentView& /*view*/, int x1, int y1, int x2, int y2, int32_t color1,
+void DrawGradient(EditorState& state, DocumentView& view, int x1, int y1, int x2, int y2, int32_t color1,
                   int32_t color2, int32_t transparency, bool commit)
 {
     const GradientColours colours = ChooseColours(color1, color2);
@@ -101,6 +102,12 @@ void DrawGradient(EditorState& state, DocumentView& /*view*/, int x1, int y1, in
                 sel.SelPixels.at(x, y, PixelSlab::TransparencyPlane) = transparency;
             }
         }
+    // The square is stretched over a box one cell longer than the dragged one
+    // each way, so along the longer side the last cell, the one in the end
+    // colour alone, falls outside the box. Below 32 bits the buffer is then
+    // brought to the image's depth, so the preview shows what the image gets.
+    if (!ResizeSelection(state, view, width + 1, height + 1, nullptr, 0, true))
+        return;
 
     if (commit)
         for (int y = 0; y <= height; ++y)
