@@ -47,15 +47,6 @@ bool CanvasPointer::WithinReach(Cell cell)
     return std::abs(cell.X) <= Reach && std::abs(cell.Y) <= Reach;
 }
 
-bool CanvasPointer::InImage(int x, int y) const
-{
-    const IconDocument& document = state_.Document;
-    if (!document.HasImage(document.CurrentIcon))
-        return false;
-    const IconImageInfo& info = document.Info(document.CurrentIcon);
-    return x >= 0 && y >= 0 && x <= info.MaxX && y <= info.MaxY;
-}
-
 void CanvasPointer::ConstrainToSquare(int shift)
 {
     if (shift != 1)
@@ -94,7 +85,7 @@ void CanvasPointer::TakeColours(int button, bool middleTakesBackColor)
 void CanvasPointer::ShowStatus(int buttons)
 {
     const IconDocument& document = state_.Document;
-    if (InImage(endX_, endY_))
+    if (IsImageCell(state_.Document, endX_, endY_))
         canvas_.SetStatusPanel(2, StatusText(document, document.Pixel(document.CurrentIcon, endX_, endY_, 0),
                                              document.Pixel(document.CurrentIcon, endX_, endY_, 1)));
     canvas_.SetStatusPanel(3, SizeText(endX_ + 1, endY_ + 1));
@@ -176,7 +167,7 @@ void CanvasPointer::RunTool(int buttons)
         TrackBand();
         break;
     case Tool::PickColor:
-        if (InImage(endX_, endY_))
+        if (IsImageCell(state_.Document, endX_, endY_))
             DoColor(state_, document.Pixel(document.CurrentIcon, endX_, endY_, 0),
                     255 - document.Pixel(document.CurrentIcon, endX_, endY_, 1), buttons);
         break;
@@ -242,7 +233,7 @@ void CanvasPointer::EndBand()
     ClampToImage();
     canvas_.HideBand();
     const std::optional<Band> band = BandFromCells();
-    if (!band || !InImage(band->Left, band->Top)) {
+    if (!band || !IsImageCell(state_.Document, band->Left, band->Top)) {
         state_.Sel.Selected = false;
         return;
     }

@@ -55,7 +55,6 @@ private:
     Tool CurrentTool() const { return static_cast<Tool>(state_.Drawing.ToolIndex); }
     Cell CellAt(double x, double y) const;
     static bool WithinReach(Cell cell);
-    bool InImage(int x, int y) const;
     void ConstrainToSquare(int shift);
     void ClampToImage();
     void TakeColours(int button, bool middleTakesBackColor);

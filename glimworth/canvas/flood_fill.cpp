@@ -73,11 +73,9 @@ private:
 
 void FillArea(IconDocument& document, int x, int y, int32_t color, int32_t transparency)
 {
-    if (!document.HasImage(document.CurrentIcon))
+    if (!IsImageCell(document, x, y))
         return;
     const IconImageInfo& info = document.Info(document.CurrentIcon);
-    if (x < 0 || y < 0 || x > info.MaxX || y > info.MaxY)
-        return;
     // The region is found in full before any cell changes, so a fill in a
     // colour that still matches cannot run away.
     const auto region = std::make_unique<RegionFinder>(

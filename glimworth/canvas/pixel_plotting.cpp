@@ -17,15 +17,20 @@ constexpr PenShape PenShapes[] = {
 };
 } // namespace
 
-void PlotPixel(IconDocument& document, int x, int y, int32_t color, int32_t transparency)
+bool IsImageCell(const IconDocument& document, int x, int y)
 {
     if (!document.HasImage(document.CurrentIcon))
-        return;
+        return false;
     const IconImageInfo& info = document.Info(document.CurrentIcon);
-    if (x < 0 || y < 0 || x > info.MaxX || y > info.MaxY)
+    return x >= 0 && y >= 0 && x <= info.MaxX && y <= info.MaxY;
+}
+
+void PlotPixel(IconDocument& document, int x, int y, int32_t color, int32_t transparency)
+{
+    if (!IsImageCell(document, x, y))
         return;
     document.Pixel(document.CurrentIcon, x, y, PixelSlab::ColourPlane) = color;
-    if (info.BitDepth == 32)
+    if (document.Info(document.CurrentIcon).BitDepth == 32)
         document.Pixel(document.CurrentIcon, x, y, PixelSlab::TransparencyPlane) = transparency;
 }
 

@@ -10,6 +10,9 @@ namespace glimworth {
 // 0..MaxX and rows 0..MaxY, are ever written; the transparency reaches 32-bit
 // images only, other depths keep their transparency plane.
 
+// Whether (x, y) is a cell of the current image.
+bool IsImageCell(const IconDocument& document, int x, int y);
+
 // One cell.
 void PlotPixel(IconDocument& document, int x, int y, int32_t color, int32_t transparency);
 

@@ -12,9 +12,6 @@ using namespace glimworth;
 using namespace glimworth::test;
 
 namespace {
-constexpr int32_t Red = RGB(255, 0, 0);
-constexpr int32_t White = RGB(255, 255, 255);
-
 // A 3 x 2 selection with every kind of cell.
 PixelBuffer Sample()
 {

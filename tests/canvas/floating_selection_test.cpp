@@ -7,9 +7,6 @@ using namespace glimworth;
 using namespace glimworth::test;
 
 namespace {
-constexpr int32_t Red = RGB(255, 0, 0);
-constexpr int32_t White = RGB(255, 255, 255);
-constexpr int32_t Blue = RGB(0, 0, 255);
 using SelectionFixture = CanvasFixture;
 } // namespace
 

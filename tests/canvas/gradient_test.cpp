@@ -7,10 +7,6 @@ using namespace glimworth;
 using namespace glimworth::test;
 
 namespace {
-constexpr int32_t Red = RGB(255, 0, 0);
-constexpr int32_t Blue = RGB(0, 0, 255);
-constexpr int32_t White = RGB(255, 255, 255);
-
 struct GradientFixture : CanvasFixture {
     void Draw(int x1, int y1, int x2, int y2, int32_t color1, int32_t color2, int32_t transparency, bool commit,
               GradientStyle style = GradientStyle::Up)

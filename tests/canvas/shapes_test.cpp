@@ -6,8 +6,6 @@ using namespace glimworth;
 using namespace glimworth::test;
 
 namespace {
-constexpr int32_t Red = RGB(255, 0, 0);
-constexpr int32_t White = RGB(255, 255, 255);
 
 struct ShapeFixture : CanvasFixture {
     // The image, and the preview buffer over it as the press prepares it.

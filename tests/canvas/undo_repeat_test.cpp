@@ -7,7 +7,6 @@ using namespace glimworth;
 using namespace glimworth::test;
 
 namespace {
-constexpr int32_t Red = RGB(255, 0, 0);
 
 struct UndoFixture : CanvasFixture {
     // An edit of the whole image that marks cell (0, 0) with its number.

@@ -34,39 +34,31 @@ void Outlined(QPainter& painter, const QPainterPath& path, const QBrush& fill)
     painter.drawPath(path);
 }
 
+QPainterPath Polygon(std::initializer_list<QPointF> corners, double scale)
+{
+    QPolygonF polygon;
+    for (QPointF corner : corners)
+        polygon << corner * scale;
+    QPainterPath path;
+    path.addPolygon(polygon);
+    path.closeSubpath();
+    return path;
+}
+
 // A pencil lying from its tip at (tipX, tipY) up to the right, length long.
 QPainterPath PencilPath(double tipX, double tipY, double length, double half)
 {
-    QPainterPath path;
-    path.moveTo(tipX, tipY);
-    path.lineTo(tipX + half * 1.5, tipY - half * 3.2);
-    path.lineTo(tipX + length, tipY - length - half * 0.3);
-    path.lineTo(tipX + length + half * 1.7, tipY - length + half * 1.4);
-    path.lineTo(tipX + half * 3.2, tipY - half * 1.5);
-    path.closeSubpath();
-    return path;
+    const QPointF tip(tipX, tipY);
+    return Polygon({tip, tip + QPointF(half * 1.5, -half * 3.2), tip + QPointF(length, -length - half * 0.3),
+                    tip + QPointF(length + half * 1.7, -length + half * 1.4), tip + QPointF(half * 3.2, -half * 1.5)},
+                   1);
 }
 
-QPainterPath BucketPath(double scale)
-{
-    QPainterPath path;
-    path.moveTo(9 * scale, 3 * scale);
-    path.lineTo(17 * scale, 11 * scale);
-    path.lineTo(10 * scale, 18 * scale);
-    path.lineTo(2 * scale, 10 * scale);
-    path.closeSubpath();
-    return path;
-}
+QPainterPath BucketPath(double scale) { return Polygon({{9, 3}, {17, 11}, {10, 18}, {2, 10}}, scale); }
 
 QPainterPath DropperPath(double scale)
 {
-    QPainterPath path;
-    path.moveTo(1 * scale, 19 * scale);
-    path.lineTo(3 * scale, 14 * scale);
-    path.lineTo(11 * scale, 6 * scale);
-    path.lineTo(14 * scale, 9 * scale);
-    path.lineTo(6 * scale, 17 * scale);
-    path.closeSubpath();
+    QPainterPath path = Polygon({{1, 19}, {3, 14}, {11, 6}, {14, 9}, {6, 17}}, scale);
     path.addEllipse(QPointF(15 * scale, 5 * scale), 3 * scale, 3 * scale);
     return path;
 }
