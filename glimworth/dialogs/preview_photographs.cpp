@@ -35,12 +35,14 @@ void AddGrain(QImage& image, int strength, uint32_t seed)
         }
 }
 
+// The sky fills the whole picture, lightening down to the horizon; the land
+// is painted over it.
 void FillSky(QPainter& painter, int horizon, QColor top, QColor low)
 {
     QLinearGradient sky(0, 0, 0, horizon);
     sky.setColorAt(0, top);
     sky.setColorAt(1, low);
-    painter.fillRect(0, 0, Side, horizon, sky);
+    painter.fillRect(0, 0, Side, Side, sky);
 }
 
 struct Puff {
