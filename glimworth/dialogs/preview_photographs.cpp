@@ -14,13 +14,6 @@ namespace {
 
 constexpr int Side = 64;
 
-QImage Canvas()
-{
-    QImage image(Side, Side, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    return image;
-}
-
 // A fixed film grain, so the pictures look photographed rather than flat.
 void AddGrain(QImage& image, int strength, uint32_t seed)
 {
@@ -33,6 +26,21 @@ void AddGrain(QImage& image, int strength, uint32_t seed)
             auto channel = [grain](int value) { return std::clamp(value + grain, 0, 255); };
             image.setPixel(x, y, qRgb(channel(qRed(pixel)), channel(qGreen(pixel)), channel(qBlue(pixel))));
         }
+}
+
+// A picture painted with smoothing, then given its grain.
+template <typename Paint>
+QImage Photograph(int grain, uint32_t seed, Paint paint)
+{
+    QImage image(Side, Side, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paint(painter);
+    }
+    AddGrain(image, grain, seed);
+    return image;
 }
 
 // The sky fills the whole picture, lightening down to the horizon; the land
@@ -68,10 +76,7 @@ void Cloud(QPainter& painter, double x, double y, double scale)
 
 QImage MeadowPhotograph()
 {
-    QImage image = Canvas();
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
+    return Photograph(6, 4, [](QPainter& painter) {
         FillSky(painter, 40, QColor(52, 112, 214), QColor(150, 196, 242));
         Cloud(painter, 12, 13, 1.2);
 
@@ -95,17 +100,12 @@ QImage MeadowPhotograph()
         painter.setBrush(QColor(250, 230, 90));
         for (const QPointF flower : {QPointF(9, 55), QPointF(27, 49), QPointF(50, 58), QPointF(41, 46)})
             painter.drawEllipse(flower, 1.2, 1.2);
-    }
-    AddGrain(image, 6, 4);
-    return image;
+    });
 }
 
 QImage DunePhotograph()
 {
-    QImage image = Canvas();
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
+    return Photograph(5, 5, [](QPainter& painter) {
         FillSky(painter, 44, QColor(24, 82, 190), QColor(120, 176, 236));
 
         QPainterPath dune;
@@ -138,17 +138,12 @@ QImage DunePhotograph()
             const double y = 46 + row * 5;
             painter.drawLine(QPointF(0, y + 2), QPointF(30 - row * 2, y - 3));
         }
-    }
-    AddGrain(image, 5, 5);
-    return image;
+    });
 }
 
 QImage PetalsPhotograph()
 {
-    QImage image = Canvas();
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
+    return Photograph(4, 6, [](QPainter& painter) {
         QRadialGradient blue(QPointF(20, 16), 70);
         blue.setColorAt(0, QColor(90, 150, 230));
         blue.setColorAt(1, QColor(18, 52, 140));
@@ -173,17 +168,12 @@ QImage PetalsPhotograph()
         painter.setPen(Qt::NoPen);
         painter.setBrush(disc);
         painter.drawEllipse(centre, 7.5, 7.5);
-    }
-    AddGrain(image, 4, 6);
-    return image;
+    });
 }
 
 QImage AutumnLeavesPhotograph()
 {
-    QImage image = Canvas();
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
+    return Photograph(5, 7, [](QPainter& painter) {
         QLinearGradient back(0, 0, Side, Side);
         back.setColorAt(0, QColor(70, 58, 40));
         back.setColorAt(1, QColor(28, 24, 20));
@@ -222,9 +212,7 @@ QImage AutumnLeavesPhotograph()
             painter.drawLine(QPointF(0, 0), QPointF(14, 0));
             painter.restore();
         }
-    }
-    AddGrain(image, 5, 7);
-    return image;
+    });
 }
 
 } // namespace glimworth

@@ -148,22 +148,35 @@ TEST_F(AcceptFixture, CompressionQuestions)
 
 TEST_F(AcceptFixture, NoOrAClosedQuestionKeepsTheDialogOpenAndASwitchedOffOneCountsAsYes)
 {
-    FormatRequest request = Proposal(255, 255, 32, 1);
-    FormatChoice choice = PresetFormatChoice(request);
-    choice.Size = SizeOption::Size48;
-    request.AttributesCancel = true;
+    struct Case {
+        SizeOption Size;
+        bool Compress;
+        const char* Key;
+        int16_t Side;
+    };
+    for (const Case c : {Case{SizeOption::Size48, true, "256Compression", 47},
+                         Case{SizeOption::Size256, false, "256NoCompression", 255}}) {
+        SCOPED_TRACE(c.Key);
+        FormatRequest request = Proposal(15, 15, 32, c.Compress ? 0 : 1);
+        FormatChoice choice = PresetFormatChoice(request);
+        choice.Size = c.Size;
+        choice.Compress = c.Compress;
+        request.AttributesCancel = true;
 
-    questions.PressInMessageWindow(AnswerNo).CloseMessageWindow();
-    EXPECT_FALSE(Accept(request, choice));
-    EXPECT_FALSE(Accept(request, choice));
-    EXPECT_EQ(request.NewMaxX, 47) << "the size is written before the question";
-    EXPECT_EQ(request.NewCompressed, 1) << "the rest is not";
-    EXPECT_TRUE(request.AttributesCancel);
+        ScriptedQuestions asked;
+        asked.PressInMessageWindow(AnswerNo).CloseMessageWindow();
+        EXPECT_FALSE(AcceptFormatChoice(request, choice, messages, asked));
+        EXPECT_FALSE(AcceptFormatChoice(request, choice, messages, asked));
+        EXPECT_EQ(request.NewMaxX, c.Side) << "the size is written before the question";
+        EXPECT_EQ(request.NewCompressed, c.Compress ? 0 : 1) << "the rest is not";
+        EXPECT_TRUE(request.AttributesCancel);
 
-    SetXMLString("Messages\\256Compression", "True", messages);
-    EXPECT_TRUE(Accept(request, choice));
-    EXPECT_FALSE(request.AttributesCancel);
-    EXPECT_EQ(questions.AskedOf<MessageWindowRequest>().size(), 2u);
+        SetXMLString(std::string("Messages\\") + c.Key, "True", messages);
+        EXPECT_TRUE(AcceptFormatChoice(request, choice, messages, asked));
+        EXPECT_FALSE(request.AttributesCancel);
+        EXPECT_EQ(request.NewCompressed, c.Compress ? 1 : 0);
+        EXPECT_EQ(asked.AskedOf<MessageWindowRequest>().size(), 2u) << "the switched-off question is not shown";
+    }
 }
 
 TEST(ImageFormatChoice, CancelGivesBackTheProposal)

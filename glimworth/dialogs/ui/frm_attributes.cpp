@@ -237,16 +237,15 @@ void frmAttributes::Ask()
 
 void frmAttributes::ShowCurrent() { chkUseCurrent->setEnabled(true); }
 
-void frmAttributes::EnableCustom()
-{
-    for (QWidget* control : std::initializer_list<QWidget*>{txtWidth, txtHeight, scrWidth, scrHeight, chkSquare, lblWidth, lblHeight})
-        control->setEnabled(true);
-}
+void frmAttributes::EnableCustom() { SetCustomEnabled(true); }
 
-void frmAttributes::DisableCustom()
+void frmAttributes::DisableCustom() { SetCustomEnabled(false); }
+
+void frmAttributes::SetCustomEnabled(bool enabled)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{txtWidth, txtHeight, scrWidth, scrHeight, chkSquare, lblWidth, lblHeight})
-        control->setEnabled(false);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{txtWidth, txtHeight, scrWidth, scrHeight, chkSquare, lblWidth, lblHeight})
+        control->setEnabled(enabled);
 }
 
 bool frmAttributes::eventFilter(QObject* watched, QEvent* event)

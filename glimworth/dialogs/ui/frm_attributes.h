@@ -30,8 +30,10 @@ public:
                   bool useNewFont);
 
     // Shows the dialog as the request's opener asked: "Use Current Icon
-    // Image" offered or not, and the disabled size options. Those opener
-    // settings are cleared afterwards, as each opening starts afresh.
+    // Image" offered or not, and the disabled size options; an opener that
+    // disables 16, 48 and 256 (the cursor openers) leaves only 32 x 32, so
+    // Custom goes with them. Those opener settings are cleared afterwards,
+    // as each opening starts afresh.
     void Ask();
 
     // Offers "Use Current Icon Image"; only Add Icon reads it.
@@ -75,6 +77,7 @@ protected:
 private:
     void BuildControls();
     void ConnectHandlers();
+    void SetCustomEnabled(bool enabled);
     void Preset(const FormatChoice& choice);
     FormatChoice Choice() const;
     // Leaving a custom box: checks it and moves its scroll bar. True when

@@ -65,6 +65,24 @@ QGridLayout* FieldGrid()
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
+// A page of the dialog: a borderless container whose layout fills it.
+QVBoxLayout* Page(QWidget* page, const char* name)
+{
+    page->setObjectName(name);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return layout;
+}
+
+// A picture with its fields to the right.
+QHBoxLayout* BesidePicture(QLabel* picture, QLayout* fields)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(picture, 0, Qt::AlignTop);
+    row->addLayout(fields, 1);
+    return row;
+}
+
 } // namespace
 
 frmProperties::frmProperties(IconDocument& document, QWidget* owner, bool useNewFont, FrameClock* clock,
@@ -134,12 +152,9 @@ frmProperties::~frmProperties()
 void frmProperties::BuildIconPage()
 {
     picI = new QWidget(this);
-    picI->setObjectName("picI");
+    QVBoxLayout* page = Page(picI, "picI");
     picIcon = PictureBox(picI, "picIcon", 48);
     auto* imageFields = FieldGrid();
-    auto* top = new QHBoxLayout;
-    top->addWidget(picIcon, 0, Qt::AlignTop);
-    top->addLayout(imageFields, 1);
     lstIcons = ImageList(picI, "lstIcons");
     auto* totals = FieldGrid();
     cmdOK = DialogButton(picI, "cmdOK", "OK");
@@ -149,9 +164,7 @@ void frmProperties::BuildIconPage()
     bottom->addWidget(lblCompression);
     bottom->addStretch(1);
     bottom->addWidget(cmdOK);
-    auto* page = new QVBoxLayout(picI);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->addLayout(top);
+    page->addLayout(BesidePicture(picIcon, imageFields));
     page->addWidget(lstIcons);
     page->addWidget(EtchedLine(picI, "lneTotals"));
     page->addLayout(totals);
@@ -169,27 +182,19 @@ void frmProperties::BuildIconPage()
 void frmProperties::BuildAnimatedPage()
 {
     picA = new QWidget(this);
-    picA->setObjectName("picA");
+    QVBoxLayout* page = Page(picA, "picA");
     picAni = PictureBox(picA, "picAni", 32);
     auto* names = FieldGrid();
-    auto* top = new QHBoxLayout;
-    top->addWidget(picAni, 0, Qt::AlignTop);
-    top->addLayout(names, 1);
     picIconANI = PictureBox(picA, "picIconANI", 32);
     auto* frameFields = FieldGrid();
-    auto* frame = new QHBoxLayout;
-    frame->addWidget(picIconANI, 0, Qt::AlignTop);
-    frame->addLayout(frameFields, 1);
     lstIconsANI = ImageList(picA, "lstIconsANI");
     auto* duration = FieldGrid();
     auto* totals = FieldGrid();
     cmdOKANI = DialogButton(picA, "cmdOKANI", "OK");
 
-    auto* page = new QVBoxLayout(picA);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->addLayout(top);
+    page->addLayout(BesidePicture(picAni, names));
     page->addWidget(EtchedLine(picA, "lneTexts"));
-    page->addLayout(frame);
+    page->addLayout(BesidePicture(picIconANI, frameFields));
     page->addWidget(lstIconsANI);
     page->addLayout(duration);
     page->addWidget(EtchedLine(picA, "lneTotalsANI"));
