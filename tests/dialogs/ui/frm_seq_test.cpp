@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include "platform/help_viewer.h"
+#include "support/recording_opener.h"
 #include "support/scripted_questions.h"
 #include "support/ui/modal.h"
 
@@ -177,6 +179,13 @@ TEST_F(SequenceFixture, EscapeAndTheCloseBoxChangeNothingAndHelpOpensTheTopic)
         EXPECT_TRUE(document.Saved);
     }
     EXPECT_EQ(helpShown, 2);
+}
+
+TEST(SequenceHelp, TheHelpButtonsTopicShipsWithTheProgram)
+{
+    RecordingOpener opener;
+    platform::HelpViewer viewer(opener, GLIMWORTH_SOURCE_DIR "/resources/help");
+    EXPECT_TRUE(viewer.ShowTopic("Animated Cursors.htm"));
 }
 
 struct LongSequenceFixture : SequenceFixture {

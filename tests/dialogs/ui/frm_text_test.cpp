@@ -87,6 +87,17 @@ TEST_F(TextFixture, TheSelectionIsExactlyTheRendering)
     EXPECT_EQ(view.SelectionDraws, 2);
 }
 
+TEST_F(TextFixture, ARenderingIsCappedAsImportsAre)
+{
+    TextChoice choice;
+    choice.Text = std::string(1000, 'W');
+    choice.FontName = QFontDatabase::families().value(0).toStdString();
+    choice.Size = 40;
+    ASSERT_TRUE(InsertText(state, view, choice));
+    EXPECT_EQ(state.Sel.SelMaxX, 32766);
+    EXPECT_EQ(state.Sel.SelPixels.MaxX(), 32766);
+}
+
 TEST_F(TextFixture, EnterInsertsEscapeAndTheCloseBoxDoNot)
 {
     state.Drawing.ForeColor = RGB(0, 0, 255);
