@@ -1,12 +1,10 @@
 // The Text tool's dialog.
+#include "glimworth/dialogs/ui/frm_text.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
 
 namespace glimworth {
 
-// The Insert Text dialog belongs here: it renders the typed text into the
-// selection buffer and answers true when it placed it. Until that dialog is
-// built, the Text tool acts as if it had been cancelled, and the Pencil
-// becomes the current tool.
-bool frmMain::ShowTextDialog() { return false; }
+// True when the typed text was placed as a floating selection.
+bool frmMain::ShowTextDialog() { return glimworth::ShowTextDialog(state_, *this, this); }
 
 } // namespace glimworth

@@ -44,6 +44,7 @@ frmMain::frmMain(EditorState& state, QWidget* parent) : QMainWindow(parent), sta
     BuildToolbars();
     BuildControls();
     ConnectCommands();
+    ConnectDialogLaunchers();
     BuildCanvasEditing();
     CaptionChanged();
 }

@@ -39,9 +39,11 @@ struct CanvasEditing;
 // frm_main_canvas.cpp, frm_main_zoom.cpp, frm_main_icon_list.cpp,
 // frm_main_switch.cpp, frm_main_startup.cpp (start-up and closing),
 // frm_main_settings.cpp (window settings and recent files),
-// frm_main_file_commands.cpp (New, Open, Save, Save As, Close); canvas
+// frm_main_file_commands.cpp (New, Open, Save, Save As, Close),
+// frm_main_dialog_launchers.cpp (Properties, Preview, Sequence); canvas
 // editing in glimworth/canvas/ui: frm_main_canvas_input.cpp (tools and the
-// pointer), frm_main_selection.cpp, frm_main_clipboard.cpp, frm_main_undo.cpp.
+// pointer), frm_main_selection.cpp, frm_main_clipboard.cpp, frm_main_undo.cpp,
+// frm_main_text_tool.cpp.
 class frmMain : public QMainWindow, public DocumentView, public CanvasView {
     Q_OBJECT
 public:
@@ -131,6 +133,13 @@ public:
     bool ShowGrid() const { return showGrid_; }
     int16_t HighlightedIcon() const { return highlightedIcon_; }
     const WindowLayout& Layout() const { return layout_; }
+    // Document dialogs: Properties, Preview Icon (images up to 64 x 64),
+    // Preview Animated Cursor and the sequence editor.
+    void mnuPropertiesClick();
+    void mnuPreviewClick();
+    void mnuPreviewANIClick();
+    void ShowSeq();
+
     // Button 1..20 of the main toolbar (separators included).
     QAction* MainToolbarButton(int index) const { return mainButtons_[static_cast<std::size_t>(index - 1)]; }
 
@@ -165,6 +174,7 @@ private:
     void BuildMenus();
     void BuildToolbars();
     void ConnectCommands();
+    void ConnectDialogLaunchers();
     QAction* Action(const char* name) const;
     QMenu* Menu(const char* name) const;
 

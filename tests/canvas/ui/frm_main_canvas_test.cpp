@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QClipboard>
 #include <QLabel>
 #include <QMimeData>
@@ -15,6 +16,7 @@
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/mainwindow/ui/image_box.h"
 #include "support/scripted_questions.h"
+#include "support/ui/modal.h"
 
 using namespace glimworth;
 
@@ -122,9 +124,18 @@ TEST_F(CanvasWindowFixture, ToolsShowTheirOptionPanelsAndOptionsSetTheDrawingSta
         EXPECT_EQ(panels->currentWidget()->objectName(), panel) << panel;
         EXPECT_TRUE(window.findChild<ToolsPanel*>()->ToolButton(tool)->isChecked());
     }
+    Use(Tool::Select);
+    WhenModal<QDialog>([](QDialog& dialog) { dialog.reject(); });
     Use(Tool::Text);
-    EXPECT_EQ(state.Drawing.ToolIndex, static_cast<int16_t>(Tool::Pencil)) << "the text dialog acts cancelled";
+    EXPECT_EQ(state.Drawing.ToolIndex, static_cast<int16_t>(Tool::Pencil)) << "the text dialog was cancelled";
     EXPECT_EQ(panels->currentWidget()->objectName(), "fraPencil");
+    WhenModal<QDialog>([](QDialog& dialog) { dialog.accept(); });
+    Use(Tool::Text);
+    EXPECT_EQ(state.Drawing.ToolIndex, static_cast<int16_t>(Tool::Select)) << "the text floats";
+    EXPECT_EQ(panels->currentWidget()->objectName(), "fraSelection");
+    EXPECT_TRUE(state.Sel.Selected);
+    EXPECT_TRUE(Marquee()->isVisible());
+    Use(Tool::Pencil);
 
     for (const char* swatch : {"picPen0", "picSpray2", "picLine3", "picShpNoFill", "picGCenter", "picOpaque"})
         static_cast<QAbstractButton*>(Child(swatch))->click();
