@@ -1,5 +1,6 @@
 #include "glimworth/document/icon_document.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "glimworth/services/special_colors.h"
@@ -14,8 +15,15 @@ void IconDocument::ClearImages()
         spareSlabs_.Slabs.push_back(std::move(IconPixels.back()));
         IconPixels.pop_back();
     }
-    IconPixels[0].fillPlane(PixelSlab::ColourPlane, TransparentColor);
-    IconPixels[0].fillPlane(PixelSlab::TransparencyPlane, 0);
+    if (LastIcon >= 0) {
+        const IconImageInfo& first = Info(0);
+        IconPixels[0].fillRect(std::min<int>(first.MaxX, PixelSlab::Side - 1),
+                               std::min<int>(first.MaxY, PixelSlab::Side - 1), TransparentColor, 0);
+    } else if (!cleared_) {
+        // The images were removed one by one: the first slab's past is unknown.
+        IconPixels[0].fillRect(PixelSlab::Side - 1, PixelSlab::Side - 1, TransparentColor, 0);
+    }
+    cleared_ = true;
     IconInfo.assign(1, IconImageInfo());
     LastIcon = -1;
     CurrentIcon = -1;
@@ -27,6 +35,7 @@ bool IconDocument::AddImage(int16_t maxX, int16_t maxY, int16_t bitDepth, int16_
         return false;
     ++LastIcon;
     CurrentIcon = LastIcon;
+    cleared_ = false;
     const auto count = static_cast<std::size_t>(LastIcon) + 1;
     while (IconPixels.size() < count)
         IconPixels.push_back(TakeSlab());
@@ -41,12 +50,7 @@ bool IconDocument::AddImage(int16_t maxX, int16_t maxY, int16_t bitDepth, int16_
     if (compressed != -1)
         info.Compressed = compressed;
 
-    PixelSlab& slab = IconPixels[static_cast<std::size_t>(LastIcon)];
-    for (int y = 0; y <= maxY; ++y)
-        for (int x = 0; x <= maxX; ++x) {
-            slab.at(x, y, PixelSlab::ColourPlane) = TransparentColor;
-            slab.at(x, y, PixelSlab::TransparencyPlane) = 0;
-        }
+    IconPixels[static_cast<std::size_t>(LastIcon)].fillRect(maxX, maxY, TransparentColor, 0);
     return true;
 }
 
@@ -55,6 +59,7 @@ void IconDocument::DeleteImage(int index)
     if (index < 0 || LastIcon < 0)
         return;
     const int removed = index < LastIcon ? index : LastIcon;
+    cleared_ = false;
     spareSlabs_.Slabs.push_back(std::move(IconPixels[static_cast<std::size_t>(removed)]));
     IconPixels.erase(IconPixels.begin() + removed);
     IconInfo.erase(IconInfo.begin() + removed);

@@ -64,9 +64,13 @@ public:
     IconImageInfo& Info(int image) { return IconInfo[static_cast<std::size_t>(image)]; }
     const IconImageInfo& Info(int image) const { return IconInfo[static_cast<std::size_t>(image)]; }
 
-    // Empties the image arrays: one slab of TransparentColor over opaque, one
-    // zero record, no image. Properties, file binding and modes are the
-    // callers' business.
+    // Empties the image arrays: one slab, blank (TransparentColor over opaque)
+    // where the first image lay, one zero record, no image. Cells outside an
+    // image's size carry no meaning, in this slab as in every other. Only that
+    // area is refilled, and nothing when no image has been added since the
+    // last ClearImages: every read empties the document before it starts and
+    // after a failure, and a small file must not pay for 512 KiB of fills.
+    // Properties, file binding and modes are the callers' business.
     void ClearImages();
 
     // Appends an image of the given format and makes it current. Its cells
@@ -94,6 +98,7 @@ private:
         std::vector<PixelSlab> Slabs;
     };
     SlabPool spareSlabs_;
+    bool cleared_ = false; // no image added or removed since the last ClearImages
     PixelSlab TakeSlab();
 };
 

@@ -20,6 +20,9 @@ public:
 
     // Sets every cell of one plane.
     void fillPlane(int plane, int32_t value);
+    // Sets columns 0..maxX of rows 0..maxY in both planes; nothing when
+    // either is below 0.
+    void fillRect(int maxX, int maxY, int32_t colour, int32_t transparency);
 
     bool operator==(const PixelSlab&) const = default;
 

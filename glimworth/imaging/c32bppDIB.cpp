@@ -41,9 +41,16 @@ bool c32bppDIB::LoadPicture_Stream(const std::vector<uint8_t>& inStream, std::si
         return false;
     if (streamLength == 0)
         streamLength = inStream.size() - streamStart;
-    if (streamLength > inStream.size() - streamStart || streamLength < MinPngBytes)
+    if (streamLength > inStream.size() - streamStart)
         return false;
-    return LoadAndKeep(std::span(inStream).subspan(streamStart, streamLength), saveFormat);
+    return LoadPicture_Stream(std::span(inStream).subspan(streamStart, streamLength), saveFormat);
+}
+
+bool c32bppDIB::LoadPicture_Stream(std::span<const uint8_t> bytes, bool saveFormat)
+{
+    if (bytes.size() < MinPngBytes)
+        return false;
+    return LoadAndKeep(bytes, saveFormat);
 }
 
 int32_t c32bppDIB::GetPixel(int x, int y, int32_t& alphaValue, bool asPreMultiplied) const
@@ -179,11 +186,12 @@ bool c32bppDIB::FromQImage(const QImage& source)
         return false;
     const QImage straight = source.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < height_; ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(straight.constScanLine(y));
         uint8_t* row = pixels_.data() + Offset(0, y);
-        std::memcpy(row, straight.constScanLine(y), scanWidth());
-        for (int x = 0; x < width_; ++x) // a fully transparent pixel is all zero
-            if (row[x * 4 + 3] == 0)
-                std::memset(row + x * 4, 0, 3);
+        for (int x = 0; x < width_; ++x) {
+            const QRgb pixel = qAlpha(from[x]) == 0 ? 0 : from[x]; // a fully transparent pixel is all zero
+            std::memcpy(row + 4 * x, &pixel, 4);
+        }
     }
     alpha_ = source.hasAlphaChannel();
     return true;

@@ -50,6 +50,8 @@ public:
     // does not lie inside the array, or is shorter than 57 bytes, is refused
     // with the current image in place.
     bool LoadPicture_Stream(const std::vector<uint8_t>& inStream, std::size_t streamStart = 0, std::size_t streamLength = 0, bool saveFormat = false);
+    // The same for bytes held elsewhere, without copying them first.
+    bool LoadPicture_Stream(std::span<const uint8_t> bytes, bool saveFormat = false);
 
     // Loads refuse images wider or higher than this, before decoding pixels.
     void SetMaxDimension(int maxDimension) { maxDimension_ = maxDimension; }

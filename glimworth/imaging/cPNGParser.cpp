@@ -100,6 +100,45 @@ private:
     int maxDimension_;
 };
 
+// Deflate turns one byte into at most 1032: two one-bit codes, a length of
+// 258 and a distance, are the shortest way to say the most.
+constexpr uint64_t MaxDeflateRatio = 1032;
+
+// Whether the image data present could inflate to the rows the header in the
+// first chunk announces. Judged on the chunk lengths alone, before either
+// decoder allocates the picture, so that a short file promising a large one
+// costs nothing. A file without such a header is left to the decoders.
+bool DataCouldFillHeader(std::span<const uint8_t> bytes)
+{
+    constexpr std::size_t HeaderData = 13;
+    std::size_t at = PngSignature.size();
+    if (bytes.size() - at < 8 + HeaderData || ReadBigEndian32(&bytes[at + 4]) != ChunkType("IHDR") ||
+        ReadBigEndian32(&bytes[at]) < HeaderData)
+        return true;
+    PngHeader header;
+    header.width = ReadBigEndian32(&bytes[at + 8]);
+    header.height = ReadBigEndian32(&bytes[at + 12]);
+    header.bitDepth = bytes[at + 16];
+    header.colorType = bytes[at + 17];
+    header.interlace = bytes[at + 20] != 0;
+    if (!header.IsValidCombination())
+        return true;
+    if (uint64_t{header.width} * header.height > MaxPixels)
+        return false;
+    uint64_t imageData = 0;
+    for (at += 12 + ReadBigEndian32(&bytes[at]); at <= bytes.size() && bytes.size() - at >= 8;) {
+        const uint64_t length = ReadBigEndian32(&bytes[at]);
+        const uint32_t type = ReadBigEndian32(&bytes[at + 4]);
+        const uint64_t present = std::min<uint64_t>(length, bytes.size() - at - 8);
+        if (type == ChunkType("IDAT"))
+            imageData += present;
+        if (type == ChunkType("IEND") || present < length)
+            break;
+        at += 12 + length;
+    }
+    return ExpectedDataSize(header) <= imageData * MaxDeflateRatio;
+}
+
 // Zlib first; when it is missing or refuses the data, the built-in inflater
 // starts again on a clean buffer of the size the header asks for. Data that
 // ends before every row is complete is refused; surplus data is ignored.
@@ -120,6 +159,8 @@ bool cPNGParser::LoadStream(std::span<const uint8_t> bytes, c32bppDIB& image) co
 {
     image.DestroyDIB();
     if (bytes.size() < PngSignature.size() || !std::equal(PngSignature.begin(), PngSignature.end(), bytes.begin()))
+        return false;
+    if (!DataCouldFillHeader(bytes))
         return false;
     if (cGDIPlus(options_).LoadWithGDIplus(bytes, image))
         return true;

@@ -1,5 +1,6 @@
 #include "glimworth/services/template_loader.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <fstream>
@@ -30,17 +31,15 @@ std::optional<int> WholeNumber(const std::string& field)
 
 constexpr std::array<int16_t, 5> BitDepthOfColourIndex{1, 4, 8, 24, 32};
 
-// Reads one template file into entry's formats.
+// Reads one template file into entry's formats; only its first
+// MaxTemplateFileSize bytes are looked at.
 void ReadTemplateFile(const std::string& path, TemplateEntry& entry)
 {
     std::ifstream file(path, std::ios::binary);
-    entry.LastFormat = -1;
-    for (std::string line; entry.LastFormat + 1 < TemplateEntry::MaxFormats && std::getline(file, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (const auto format = ParseTemplateLine(line))
-            entry.Formats[static_cast<std::size_t>(++entry.LastFormat)] = *format;
-    }
+    std::string text(MaxTemplateFileSize, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    ReadTemplateFormats(text, entry);
 }
 
 // The file name less its last four characters (the ".ini").
@@ -92,6 +91,20 @@ std::optional<TemplateFormat> ParseTemplateLine(const std::string& line)
     format.BitDepth = BitDepthOfColourIndex[static_cast<std::size_t>(colourIndex)];
     format.Compressed = static_cast<int16_t>(compressed);
     return format;
+}
+
+void ReadTemplateFormats(std::string_view text, TemplateEntry& entry)
+{
+    entry.LastFormat = -1;
+    for (std::size_t from = 0; from < text.size() && entry.LastFormat + 1 < TemplateEntry::MaxFormats;) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        std::string line(text.substr(from, end - from));
+        from = end + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (const auto format = ParseTemplateLine(line))
+            entry.Formats[static_cast<std::size_t>(++entry.LastFormat)] = *format;
+    }
 }
 
 void LoadTemplates(TemplateTable& table, Questions& questions, const std::string& builtInFolder,

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "glimworth/services/questions.h"
 #include "glimworth/services/template_table.h"
@@ -15,6 +16,14 @@ namespace glimworth {
 // skipped (its sizes must lie in 1..256), so a stray line never becomes an
 // odd bit depth or a size past the image limits.
 std::optional<TemplateFormat> ParseTemplateLine(const std::string& line);
+
+// A template holds at most 65 lines of a few characters each; a file's bytes
+// after this many are not read, so a huge file costs no more than a template.
+inline constexpr std::size_t MaxTemplateFileSize = 64 * 1024;
+
+// Fills entry's formats from a template file's text, one line at a time (LF or
+// CR LF), skipping lines that are not formats, up to TemplateEntry::MaxFormats.
+void ReadTemplateFormats(std::string_view text, TemplateEntry& entry);
 
 // Fills the table from the built-in templates (the Templates folder beside the
 // program, marked Locked) and then the user's (GetTemplatesFolder()), each

@@ -41,15 +41,21 @@ std::string ReplaceText(const std::string& text, const std::string& find, const 
 {
     if (find.empty())
         return text;
-    std::string result = text;
+    // Built piece by piece from the original: the search goes on after each
+    // match, so the text after it is the original's, and a text of many
+    // matches costs one pass rather than one shift of its tail per match.
+    std::string result;
+    std::size_t copied = 0;
     std::size_t from = start > 1 ? static_cast<std::size_t>(start - 1) : 0;
     for (int done = 0; count < 0 || done < count; ++done) {
-        const std::size_t at = FindText(result, find, from, compare);
+        const std::size_t at = FindText(text, find, from, compare);
         if (at == std::string::npos)
             break;
-        result.replace(at, find.size(), with);
-        from = at + with.size();
+        result.append(text, copied, at - copied);
+        result += with;
+        copied = from = at + find.size();
     }
+    result.append(text, copied);
     return result;
 }
 

@@ -1,9 +1,10 @@
 #include "glimworth/services/xml_store.h"
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
+#include <system_error>
 #include <vector>
 
 #include "glimworth/services/path_procedures.h"
@@ -54,11 +55,17 @@ bool SameName(const std::string& a, const std::string& b)
     return a.size() == b.size() && FindText(a, b, 0, TextCompare::IgnoreCase) == 0;
 }
 
-// The name of the tag whose "<" is at: up to ">", a blank or "/".
-std::string GetXMLElementName(const std::string& text, std::size_t at)
+bool EndsName(char c) { return c == '>' || c == '/' || c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// True when the tag whose "<" is at has the name (its name runs up to ">", a
+// blank or "/"). Only the name's own length is looked at, so a text of many
+// unfinished tags is not read to its end once per tag.
+bool TagNamed(const std::string& text, std::size_t at, const std::string& name)
 {
-    const auto end = text.find_first_of(">/ \t\r\n", at + 1);
-    return text.substr(at + 1, (end == std::string::npos ? text.size() : end) - at - 1);
+    const std::size_t start = at + 1;
+    const std::size_t end = start + name.size();
+    return end <= text.size() && SameName(text.substr(start, name.size()), name) &&
+           (end == text.size() || EndsName(text[end]));
 }
 
 struct ElementSearch {
@@ -92,7 +99,7 @@ ElementSearch FindXMLElement(const std::string& text, const std::vector<std::str
             }
         } else if (c == '<') {
             ++depth;
-            if (depth == level + 1 && SameName(GetXMLElementName(text, i), parts[level]) && ++level > last) {
+            if (depth == level + 1 && TagNamed(text, i, parts[level]) && ++level > last) {
                 search.Element = i;
                 return search;
             }
@@ -272,16 +279,21 @@ bool SetXMLString(const std::string& key, const std::string& value, std::string&
     return true;
 }
 
+std::string XMLDocumentFromFileText(const std::string& text) { return TrimAfterRoot(StripXMLBreaks(text)); }
+
 std::string LoadXMLFile(const std::string& fileName)
 {
     if (!FileExists(fileName))
         return {};
-    std::ifstream file(fileName, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (file.bad())
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(fileName, error);
+    if (error || size > MaxXMLFileSize)
         return {};
-    return TrimAfterRoot(StripXMLBreaks(content.str()));
+    std::ifstream file(fileName, std::ios::binary);
+    std::string content(static_cast<std::size_t>(size), '\0');
+    if (!file.read(content.data(), static_cast<std::streamsize>(size)))
+        return {};
+    return XMLDocumentFromFileText(content);
 }
 
 bool SaveXMLFile(const std::string& document, const std::string& fileName)

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace glimworth {
@@ -24,9 +25,18 @@ std::string GetXMLString(const std::string& key, const std::string& document, co
 // False, with the document unchanged, when it has no usable root element.
 bool SetXMLString(const std::string& key, const std::string& value, std::string& document);
 
+// A file larger than this is not one of the store's documents (they hold a
+// few dozen elements) and reads as "": a get or set scans the whole text, and
+// the editor makes dozens of them at start-up.
+inline constexpr std::uintmax_t MaxXMLFileSize = 1 << 20;
+
 // The document in the file, without the line breaks between tags and without
-// anything after the root's end tag; "" when the file is missing or unreadable.
+// anything after the root's end tag; "" when the file is missing, unreadable
+// or larger than MaxXMLFileSize.
 std::string LoadXMLFile(const std::string& fileName);
+
+// The document that a file's text holds, as LoadXMLFile gives it.
+std::string XMLDocumentFromFileText(const std::string& text);
 
 // Writes the document one tag or text element per line (CR LF) with a CR LF at
 // the end. The old file is replaced only once the new one is complete. False

@@ -1,5 +1,6 @@
 #include "glimworth/document/formats/bitmap_image_decoder.h"
 
+#include <algorithm>
 #include <array>
 
 #include "glimworth/services/special_colors.h"
@@ -40,46 +41,103 @@ bool CarriesAlpha(const uint8_t* pixels, uint64_t colourBytes)
     return false;
 }
 
-void DecodeColourRows(const uint8_t* pixels, uint64_t rowLength, const IconBitmapHeader& header,
-                      const std::array<int32_t, 256>& palette, bool ignoreAlpha, PixelSlab& slab)
+// The colour rows of one depth, bottom row first; colourAt(row, x) reads
+// column x of a stored row. The depth is chosen once, not per pixel.
+template <typename Cells, typename ColourAt>
+void DecodeRows(const uint8_t* pixels, uint64_t rowLength, const IconBitmapHeader& header, Cells& cells,
+                ColourAt colourAt)
 {
-    const int width = header.Width;
     for (int y = 0; y < header.Height; ++y) {
         const uint8_t* row = pixels + static_cast<uint64_t>(y) * rowLength;
-        const int top = header.Height - 1 - y; // rows are stored bottom-up
-        for (int x = 0; x < width; ++x) {
-            int32_t& colour = slab.at(x, top, PixelSlab::ColourPlane);
-            switch (header.BitCount) {
-            case 1: colour = palette[(row[x >> 3] >> (7 - (x & 7))) & 1]; break;
-            case 4: colour = palette[(x & 1) ? row[x >> 1] & 15 : row[x >> 1] >> 4]; break;
-            case 8: colour = palette[row[x]]; break;
-            case 24: colour = PaletteColour(row + 3 * x); break;
-            default:
-                colour = PaletteColour(row + 4 * x);
-                slab.at(x, top, PixelSlab::TransparencyPlane) = ignoreAlpha ? 0 : 255 - row[4 * x + 3];
-            }
-        }
+        int32_t* colours = &cells.at(0, header.Height - 1 - y, PixelSlab::ColourPlane);
+        for (int x = 0; x < header.Width; ++x)
+            colours[x] = colourAt(row, x);
     }
 }
 
-void ApplyAndMask(ByteView file, uint64_t maskStart, const IconBitmapHeader& header, MaskRule rule, PixelSlab& slab)
+template <typename Cells>
+void DecodeColourRows(const uint8_t* pixels, uint64_t rowLength, const IconBitmapHeader& header,
+                      const std::array<int32_t, 256>& palette, bool ignoreAlpha, Cells& cells)
+{
+    switch (header.BitCount) {
+    case 1:
+        DecodeRows(pixels, rowLength, header, cells,
+                   [&](const uint8_t* row, int x) { return palette[(row[x >> 3] >> (7 - (x & 7))) & 1]; });
+        return;
+    case 4:
+        DecodeRows(pixels, rowLength, header, cells,
+                   [&](const uint8_t* row, int x) { return palette[(x & 1) ? row[x >> 1] & 15 : row[x >> 1] >> 4]; });
+        return;
+    case 8:
+        DecodeRows(pixels, rowLength, header, cells, [&](const uint8_t* row, int x) { return palette[row[x]]; });
+        return;
+    case 24:
+        DecodeRows(pixels, rowLength, header, cells,
+                   [](const uint8_t* row, int x) { return PaletteColour(row + 3 * x); });
+        return;
+    default: break;
+    }
+    DecodeRows(pixels, rowLength, header, cells, [](const uint8_t* row, int x) { return PaletteColour(row + 4 * x); });
+    for (int y = 0; y < header.Height; ++y) {
+        const uint8_t* row = pixels + static_cast<uint64_t>(y) * rowLength;
+        int32_t* transparency = &cells.at(0, header.Height - 1 - y, PixelSlab::TransparencyPlane);
+        for (int x = 0; x < header.Width; ++x)
+            transparency[x] = ignoreAlpha ? 0 : 255 - row[4 * x + 3];
+    }
+}
+
+template <typename Cells>
+void ApplyAndMask(ByteView file, uint64_t maskStart, const IconBitmapHeader& header, MaskRule rule, Cells& cells)
 {
     constexpr int32_t AlphaZero = 255; // the transparency of a pixel whose alpha is 0
     const uint64_t rowLength = ColourRowLength(header.Width, 1);
     for (int y = 0; y < header.Height; ++y) {
+        // Bytes of the row beyond the end of the file count as masked.
+        const uint64_t rowStart = maskStart + static_cast<uint64_t>(y) * rowLength;
+        const uint64_t present = rowStart < file.size() ? std::min(rowLength, file.size() - rowStart) : 0;
+        const uint8_t* bits = file.bytes().data() + (present ? rowStart : 0);
         const int top = header.Height - 1 - y;
+        int32_t* colours = &cells.at(0, top, PixelSlab::ColourPlane);
+        const int32_t* transparency = &cells.at(0, top, PixelSlab::TransparencyPlane);
         for (int x = 0; x < header.Width; ++x) {
-            const uint64_t offset = maskStart + static_cast<uint64_t>(y) * rowLength + static_cast<uint64_t>(x >> 3);
-            const bool masked = !file.Contains(offset, 1) || ((file.Byte(offset) >> (7 - (x & 7))) & 1);
-            if (!masked || (rule.OnlyUnderAlphaZero && slab.at(x, top, PixelSlab::TransparencyPlane) != AlphaZero))
+            const auto byte = static_cast<uint64_t>(x >> 3);
+            const bool masked = byte >= present || ((bits[byte] >> (7 - (x & 7))) & 1);
+            if (!masked || (rule.OnlyUnderAlphaZero && transparency[x] != AlphaZero))
                 continue;
-            int32_t& colour = slab.at(x, top, PixelSlab::ColourPlane);
+            int32_t& colour = colours[x];
             if (colour == 0 || (colour == White && rule.MaskedWhiteTransparent))
                 colour = TransparentColor;
             else if (colour == White)
                 colour = InverseColor;
         }
     }
+}
+
+template <typename Cells>
+BitmapDecodeResult DecodeInto(ByteView file, uint64_t headerOffset, const IconBitmapHeader& header, Cells& slab,
+                              Mask32Bit mask32)
+{
+    const uint64_t dataStart = headerOffset + IconBitmapHeader::HeaderSize;
+    const int paletteEntries = header.BitCount <= 8 ? 1 << header.BitCount : 0;
+    if (!file.Contains(dataStart, 4 * static_cast<uint64_t>(paletteEntries)))
+        return BitmapDecodeResult::Broken;
+    std::array<int32_t, 256> palette{};
+    for (int k = 0; k < paletteEntries; ++k)
+        palette[static_cast<std::size_t>(k)] = PaletteColour(file.bytes().data() + dataStart + 4 * k);
+
+    const uint64_t pixelStart = dataStart + 4 * static_cast<uint64_t>(paletteEntries);
+    const uint64_t rowLength = ColourRowLength(header.Width, header.BitCount);
+    const uint64_t colourBytes = rowLength * static_cast<uint64_t>(header.Height);
+    if (!file.Contains(pixelStart, colourBytes))
+        return BitmapDecodeResult::Truncated;
+
+    const uint8_t* pixels = file.bytes().data() + pixelStart;
+    const bool drawnByAlpha = header.BitCount == 32 && mask32 == Mask32Bit::UnderAlpha;
+    // Alpha bytes that are all 0 are no alpha: such an image is opaque where its mask is clear.
+    const bool ignoreAlpha = drawnByAlpha && !CarriesAlpha(pixels, colourBytes);
+    DecodeColourRows(pixels, rowLength, header, palette, ignoreAlpha, slab);
+    ApplyAndMask(file, pixelStart + colourBytes, header, MaskRule{drawnByAlpha && !ignoreAlpha, drawnByAlpha}, slab);
+    return BitmapDecodeResult::Decoded;
 }
 
 } // namespace
@@ -119,27 +177,13 @@ std::optional<IconBitmapHeader> ReadIconBitmapHeader(ByteView file, uint64_t off
 BitmapDecodeResult DecodeBitmapImage(ByteView file, uint64_t headerOffset, const IconBitmapHeader& header,
                                      PixelSlab& slab, Mask32Bit mask32)
 {
-    const uint64_t dataStart = headerOffset + IconBitmapHeader::HeaderSize;
-    const int paletteEntries = header.BitCount <= 8 ? 1 << header.BitCount : 0;
-    if (!file.Contains(dataStart, 4 * static_cast<uint64_t>(paletteEntries)))
-        return BitmapDecodeResult::Broken;
-    std::array<int32_t, 256> palette{};
-    for (int k = 0; k < paletteEntries; ++k)
-        palette[static_cast<std::size_t>(k)] = PaletteColour(file.bytes().data() + dataStart + 4 * k);
+    return DecodeInto(file, headerOffset, header, slab, mask32);
+}
 
-    const uint64_t pixelStart = dataStart + 4 * static_cast<uint64_t>(paletteEntries);
-    const uint64_t rowLength = ColourRowLength(header.Width, header.BitCount);
-    const uint64_t colourBytes = rowLength * static_cast<uint64_t>(header.Height);
-    if (!file.Contains(pixelStart, colourBytes))
-        return BitmapDecodeResult::Truncated;
-
-    const uint8_t* pixels = file.bytes().data() + pixelStart;
-    const bool drawnByAlpha = header.BitCount == 32 && mask32 == Mask32Bit::UnderAlpha;
-    // Alpha bytes that are all 0 are no alpha: such an image is opaque where its mask is clear.
-    const bool ignoreAlpha = drawnByAlpha && !CarriesAlpha(pixels, colourBytes);
-    DecodeColourRows(pixels, rowLength, header, palette, ignoreAlpha, slab);
-    ApplyAndMask(file, pixelStart + colourBytes, header, MaskRule{drawnByAlpha && !ignoreAlpha, drawnByAlpha}, slab);
-    return BitmapDecodeResult::Decoded;
+BitmapDecodeResult DecodeBitmapImage(ByteView file, uint64_t headerOffset, const IconBitmapHeader& header,
+                                     PixelBuffer& buffer, Mask32Bit mask32)
+{
+    return DecodeInto(file, headerOffset, header, buffer, mask32);
 }
 
 } // namespace glimworth

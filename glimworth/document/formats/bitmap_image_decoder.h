@@ -4,6 +4,7 @@
 
 #include "glimworth/document/formats/byte_reading.h"
 #include "glimworth/document/pixel_slab.h"
+#include "glimworth/document/selection.h"
 
 namespace glimworth {
 
@@ -49,8 +50,11 @@ enum class Mask32Bit { UnderAlpha, Everywhere };
 // headerOffset into slab (rows top-down). Masked black becomes
 // TransparentColor and masked white InverseColor (in 32-bit images as mask32
 // says); 32-bit images also get their transparency in plane 1. Mask rows that
-// run past the end of the file count as masked.
+// run past the end of the file count as masked. The target is a document
+// slab or a buffer of at least the image's size.
 [[nodiscard]] BitmapDecodeResult DecodeBitmapImage(ByteView file, uint64_t headerOffset, const IconBitmapHeader& header,
                                                    PixelSlab& slab, Mask32Bit mask32 = Mask32Bit::UnderAlpha);
+[[nodiscard]] BitmapDecodeResult DecodeBitmapImage(ByteView file, uint64_t headerOffset, const IconBitmapHeader& header,
+                                                   PixelBuffer& buffer, Mask32Bit mask32);
 
 } // namespace glimworth

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -27,6 +28,17 @@ public:
     uint32_t Dword(uint64_t offset) const
     {
         return static_cast<uint32_t>(Word(offset)) | static_cast<uint32_t>(Word(offset + 2)) << 16;
+    }
+
+    // The offset of the first byte equal to value at or after from; size()
+    // when there is none. Scans for a marker byte run at the speed of memchr.
+    uint64_t Find(uint8_t value, uint64_t from) const
+    {
+        if (from >= size())
+            return size();
+        const uint8_t* start = bytes_.data() + from;
+        const void* found = std::memchr(start, value, static_cast<std::size_t>(size() - from));
+        return found ? from + static_cast<uint64_t>(static_cast<const uint8_t*>(found) - start) : size();
     }
 
     // True when the bytes at offset spell the tag (a RIFF chunk tag such as "LIST").

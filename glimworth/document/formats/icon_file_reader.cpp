@@ -38,13 +38,9 @@ IconReadResult ReadIconBytes(EditorState& state, DocumentView& view, std::span<c
 
     // The directory is checked whole before the document is touched: every
     // entry read lies inside the file and so does the start of its image.
-    struct Entry {
-        int16_t MaxX, MaxY, BitDepth;
-        ImageLocation Location;
-    };
-    std::vector<Entry> entries;
+    std::vector<FoundImage> images;
     const int entryCount = file.Word(4);
-    for (int k = 0; k < entryCount && entries.size() < IconDocument::MaxImages; ++k) {
+    for (int k = 0; k < entryCount && images.size() < IconDocument::MaxImages; ++k) {
         const uint64_t entry = DirectorySize + EntrySize * static_cast<uint64_t>(k);
         if (!file.Contains(entry, EntrySize))
             return FailedRead(state, view, IconReadStatus::CorruptFile);
@@ -54,19 +50,12 @@ IconReadResult ReadIconBytes(EditorState& state, DocumentView& view, std::span<c
         if (!file.Contains(location.Offset, 1))
             return FailedRead(state, view, IconReadStatus::CorruptFile);
         // A width or height of 0 means 256; the image data gives the size.
-        entries.push_back({static_cast<int16_t>(file.Byte(entry) - 1), static_cast<int16_t>(file.Byte(entry + 1) - 1),
-                           static_cast<int16_t>(file.Byte(entry + 6)), location});
+        images.push_back({static_cast<int16_t>(file.Byte(entry) - 1), static_cast<int16_t>(file.Byte(entry + 1) - 1),
+                          static_cast<int16_t>(file.Byte(entry + 6)), location});
     }
-    if (entries.empty())
+    if (images.empty())
         return FailedRead(state, view, IconReadStatus::NoImage);
-
-    std::vector<ImageLocation> locations;
-    for (const Entry& entry : entries) {
-        if (!RecordIcon(state, view, entry.MaxX, entry.MaxY, entry.BitDepth))
-            break;
-        locations.push_back(entry.Location);
-    }
-    if (!DecodeImages(document, view, file, locations))
+    if (!RecordAndDecodeImages(state, view, file, images))
         return FailedRead(state, view, IconReadStatus::CorruptFile);
 
     const bool converted = Check16ColorImages(document);

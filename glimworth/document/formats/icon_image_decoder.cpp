@@ -1,5 +1,6 @@
 #include "glimworth/document/formats/icon_image_decoder.h"
 
+#include "glimworth/document/document_operations.h"
 #include "glimworth/document/formats/bitmap_image_decoder.h"
 #include "glimworth/services/special_colors.h"
 #include "glimworth/imaging/c32bppDIB.h"
@@ -16,11 +17,10 @@ bool DecodePNGImage(IconDocument& document, int index, ByteView file, const Imag
 {
     if (location.Size == 0 || !file.Contains(location.Offset, location.Size))
         return false;
-    const auto begin = file.bytes().begin() + static_cast<std::ptrdiff_t>(location.Offset);
-    const std::vector<uint8_t> stream(begin, begin + static_cast<std::ptrdiff_t>(location.Size));
     c32bppDIB image;
     image.SetMaxDimension(IconDocument::MaxSide);
-    if (!image.LoadPicture_Stream(stream) || image.Width() < 1 || image.Height() < 1)
+    if (!image.LoadPicture_Stream(file.bytes().subspan(location.Offset, location.Size)) || image.Width() < 1 ||
+        image.Height() < 1)
         return false;
 
     IconImageInfo& info = document.Info(index);
@@ -28,23 +28,18 @@ bool DecodePNGImage(IconDocument& document, int index, ByteView file, const Imag
     info.MaxY = static_cast<int16_t>(image.Height() - 1);
     info.BitDepth = PNGImageDepth(info.BitDepth);
     info.Compressed = 1;
+    // The image's rows hold blue, green, red and alpha, not premultiplied.
     PixelSlab& slab = document.IconPixels[static_cast<std::size_t>(index)];
-    for (int y = 0; y < image.Height(); ++y)
-        for (int x = 0; x < image.Width(); ++x) {
-            int32_t alpha = 0;
-            slab.at(x, y, PixelSlab::ColourPlane) = image.GetPixel(x, y, alpha, false);
-            slab.at(x, y, PixelSlab::TransparencyPlane) = 255 - alpha;
+    for (int y = 0; y < image.Height(); ++y) {
+        const uint8_t* pixel = image.BitsPointer() + static_cast<std::size_t>(y) * image.scanWidth();
+        int32_t* colours = &slab.at(0, y, PixelSlab::ColourPlane);
+        int32_t* transparency = &slab.at(0, y, PixelSlab::TransparencyPlane);
+        for (int x = 0; x < image.Width(); ++x, pixel += 4) {
+            colours[x] = RGB(pixel[2], pixel[1], pixel[0]);
+            transparency[x] = 255 - pixel[3];
         }
+    }
     return true;
-}
-
-void BlankImage(PixelSlab& slab, const IconBitmapHeader& header)
-{
-    for (int y = 0; y < header.Height; ++y)
-        for (int x = 0; x < header.Width; ++x) {
-            slab.at(x, y, PixelSlab::ColourPlane) = TransparentColor;
-            slab.at(x, y, PixelSlab::TransparencyPlane) = 0;
-        }
 }
 
 } // namespace
@@ -67,21 +62,26 @@ bool DecodeImage(IconDocument& document, int index, ByteView file, const ImageLo
     PixelSlab& slab = document.IconPixels[static_cast<std::size_t>(index)];
     switch (DecodeBitmapImage(file, location.Offset, *header, slab)) {
     case BitmapDecodeResult::Decoded: return true;
-    case BitmapDecodeResult::Truncated: BlankImage(slab, *header); return true;
+    case BitmapDecodeResult::Truncated:
+        slab.fillRect(header->Width - 1, header->Height - 1, TransparentColor, 0);
+        return true;
     case BitmapDecodeResult::Broken: return false;
     }
     return false;
 }
 
-bool DecodeImages(IconDocument& document, DocumentView& view, ByteView file, const std::vector<ImageLocation>& locations)
+bool RecordAndDecodeImages(EditorState& state, DocumentView& view, ByteView file, const std::vector<FoundImage>& images)
 {
     const std::string loading = GetLangString("Constants", "LoadingIcon", "Loading icon");
     const std::string of = GetLangString("Constants", "Of", "of");
-    const std::string count = std::to_string(locations.size());
-    for (std::size_t i = 0; i < locations.size(); ++i) {
+    const std::string count = std::to_string(images.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const FoundImage& image = images[i];
+        if (!RecordIcon(state, view, image.MaxX, image.MaxY, image.BitDepth))
+            return false;
         view.SetStatusText(loading + " " + std::to_string(i + 1) + " " + of + " " + count + ".");
         view.PumpEvents();
-        if (!DecodeImage(document, static_cast<int>(i), file, locations[i]))
+        if (!DecodeImage(state.Document, static_cast<int>(i), file, image.Location))
             return false;
     }
     return true;

@@ -4,6 +4,7 @@
 
 #include "glimworth/document/formats/byte_reading.h"
 #include "glimworth/document/document_view.h"
+#include "glimworth/document/editor_state.h"
 #include "glimworth/document/icon_document.h"
 
 namespace glimworth {
@@ -14,6 +15,14 @@ struct ImageLocation {
     uint64_t Size = 0;
 };
 
+// An image as the directory entry or the scan describes it, before decoding.
+struct FoundImage {
+    int16_t MaxX = 0;
+    int16_t MaxY = 0;
+    int16_t BitDepth = 0;
+    ImageLocation Location;
+};
+
 // Decodes one image, stored in bitmap form or as PNG, into image `index` of
 // the document and sets its size, depth and compression. False when the image
 // cannot be used: data outside the file, a size outside 1..256, a depth no icon
@@ -21,10 +30,12 @@ struct ImageLocation {
 // file leave the image blank and count as decoded.
 [[nodiscard]] bool DecodeImage(IconDocument& document, int index, ByteView file, const ImageLocation& location);
 
-// Decodes every recorded image in turn, showing "Loading icon i of n." and
-// letting the window breathe between images. False at the first image that
-// cannot be used.
-[[nodiscard]] bool DecodeImages(IconDocument& document, DocumentView& view, ByteView file,
-                                const std::vector<ImageLocation>& locations);
+// Records the images in the document and decodes them, showing "Loading icon
+// i of n." and letting the window breathe between images. Each image is
+// decoded as soon as it is recorded, so a file whose data cannot be used is
+// refused having cost one image's storage, not one for every entry its
+// directory announces. False at the first image that cannot be used.
+[[nodiscard]] bool RecordAndDecodeImages(EditorState& state, DocumentView& view, ByteView file,
+                                         const std::vector<FoundImage>& images);
 
 } // namespace glimworth

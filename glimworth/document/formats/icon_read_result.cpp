@@ -29,8 +29,7 @@ std::string NonStandard16ColorNoticeText()
 IconReadResult FailedRead(EditorState& state, DocumentView& view, IconReadStatus status)
 {
     IconDocument& document = state.Document;
-    if (document.LastIcon != -1) // with no image recorded the images are still as the read's start emptied them
-        document.ClearImages();
+    document.ClearImages();
     document.FileName.clear();
     document.FileNamed = false;
     document.Saved = true;

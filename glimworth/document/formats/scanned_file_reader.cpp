@@ -27,7 +27,10 @@ bool IsEmbeddedBitmapHeader(ByteView file, uint64_t p)
 std::vector<uint64_t> FindEmbeddedBitmapHeaders(ByteView file)
 {
     std::vector<uint64_t> found;
-    for (uint64_t p = 1; p < file.size() && found.size() < IconDocument::MaxImages; ++p)
+    // Every header starts with the byte 40: only those positions are tested.
+    constexpr uint8_t Start = IconBitmapHeader::HeaderSize;
+    for (uint64_t p = file.Find(Start, 1); p < file.size() && found.size() < IconDocument::MaxImages;
+         p = file.Find(Start, p + 1))
         if (IsEmbeddedBitmapHeader(file, p))
             found.push_back(p);
     return found;
@@ -55,15 +58,15 @@ IconReadResult ReadScannedBytes(EditorState& state, DocumentView& view, std::spa
     const std::vector<uint64_t> headers = FindEmbeddedBitmapHeaders(file);
     if (headers.empty())
         return FailedRead(state, view, IconReadStatus::CorruptFile);
-    std::vector<ImageLocation> locations;
+    std::vector<FoundImage> images;
     for (const uint64_t p : headers) {
         const std::optional<IconBitmapHeader> header = ReadIconBitmapHeader(file, p);
-        if (!header || !RecordIcon(state, view, static_cast<int16_t>(header->Width - 1),
-                                   static_cast<int16_t>(header->Height - 1), static_cast<int16_t>(header->BitCount)))
+        if (!header)
             return FailedRead(state, view, IconReadStatus::CorruptFile);
-        locations.push_back({p, 0});
+        images.push_back({static_cast<int16_t>(header->Width - 1), static_cast<int16_t>(header->Height - 1),
+                          static_cast<int16_t>(header->BitCount), {p, 0}});
     }
-    if (!DecodeImages(document, view, file, locations))
+    if (!RecordAndDecodeImages(state, view, file, images))
         return FailedRead(state, view, IconReadStatus::CorruptFile);
     const bool converted = Check16ColorImages(document);
 

@@ -1,7 +1,7 @@
 #include "glimworth/document/formats/sixteen_color_check.h"
 
+#include "glimworth/document/standard_palette.h"
 #include "glimworth/services/special_colors.h"
-#include "glimworth/services/colour_procedures.h"
 
 namespace glimworth {
 
@@ -11,7 +11,8 @@ bool HasNonStandardColor(const PixelSlab& slab, const IconImageInfo& info)
     for (int x = 0; x <= info.MaxX; ++x)
         for (int y = 0; y <= info.MaxY; ++y) {
             const int32_t colour = slab.at(x, y, PixelSlab::ColourPlane);
-            if (!IsSpecialColor(colour) && GetNearest16Color(colour) != colour)
+            // A colour outside the palette is the one its nearest palette colour differs from.
+            if (!IsSpecialColor(colour) && !IsStandard16Color(colour))
                 return true;
         }
     return false;

@@ -3,7 +3,6 @@
 #include "glimworth/document/formats/bitmap_image_decoder.h"
 #include "glimworth/imaging/file_access.h"
 #include "glimworth/document/imports/import_messages.h"
-#include "glimworth/document/pixel_slab.h"
 
 namespace glimworth {
 
@@ -23,25 +22,18 @@ bool IsSmallBitmapHeader(ByteView file, uint64_t offset)
 bool DecodeIconImport(const std::vector<uint8_t>& bytes, Selection& selection)
 {
     const ByteView file(bytes);
-    uint64_t offset = 0;
+    uint64_t offset = file.Find(IconBitmapHeader::HeaderSize, 0);
     while (offset + 41 < file.size() && !IsSmallBitmapHeader(file, offset))
-        ++offset;
+        offset = file.Find(IconBitmapHeader::HeaderSize, offset + 1);
     if (offset + 41 >= file.size())
         return false;
     // The whole width and height are checked before anything is allocated.
     const std::optional<IconBitmapHeader> header = ReadIconBitmapHeader(file, offset);
     if (!header || !file.Contains(offset + IconBitmapHeader::HeaderSize, IconBitmapDataLength(*header)))
         return false;
-    PixelSlab slab;
-    if (DecodeBitmapImage(file, offset, *header, slab, Mask32Bit::Everywhere) != BitmapDecodeResult::Decoded)
-        return false;
-
     selection.ResizeBuffer(static_cast<int16_t>(header->Width - 1), static_cast<int16_t>(header->Height - 1));
-    for (int y = 0; y < header->Height; ++y)
-        for (int x = 0; x < header->Width; ++x)
-            for (int plane : {PixelSlab::ColourPlane, PixelSlab::TransparencyPlane})
-                selection.SelPixels.at(x, y, plane) = slab.at(x, y, plane);
-    return true;
+    return DecodeBitmapImage(file, offset, *header, selection.SelPixels, Mask32Bit::Everywhere) ==
+           BitmapDecodeResult::Decoded;
 }
 
 bool ImportIconImage(Selection& selection, Questions& questions, const std::string& picturePath)

@@ -36,6 +36,14 @@ int ModeChannelCount(PhotoshopColorMode mode)
     }
 }
 
+// A picture the file could hold at all: even as PackBits runs of 128 bytes,
+// every row of one plane takes a few bytes. Keeps a small file whose layers
+// lie far out from asking for a buffer it could never fill.
+bool CouldDescribe(std::size_t width, std::size_t height, std::size_t fileSize)
+{
+    return MinimumPackBitsLength(width, height) <= fileSize;
+}
+
 void FillTransparent(Selection& selection, int width, int height)
 {
     selection.ResizeBuffer(static_cast<int16_t>(width - 1), static_cast<int16_t>(height - 1));
@@ -164,6 +172,14 @@ void PhotoshopDecoder::ReadLayers(Selection& selection)
         bottom = std::max(bottom, layers.back().Bottom);
     }
     Require(FitsImportBuffer(right, bottom), "layers cover no picture of a size the buffer takes");
+    Require(CouldDescribe(static_cast<std::size_t>(right), static_cast<std::size_t>(bottom), stream_.Size()),
+            "layers cover a picture larger than the file could describe");
+    // Every layer's channel data must lie in the file before the buffer is made.
+    uint64_t channelBytes = 0;
+    for (const LayerRecord& layer : layers)
+        for (const ChannelInfo& channel : layer.Channels)
+            channelBytes += static_cast<uint32_t>(channel.Length);
+    Require(channelBytes <= stream_.Remaining(), "channel data longer than the file");
     FillTransparent(selection, right, bottom);
     for (const LayerRecord& layer : layers)
         ReadLayerChannels(selection, layer);
@@ -220,19 +236,21 @@ void PhotoshopDecoder::ReadFlattenedImage(Selection& selection)
     const int modeChannels = ModeChannelCount(header_.ColorMode);
     Require(FitsImportBuffer(width, height), "picture of a size the buffer does not take");
     Require(header_.Channels >= modeChannels, "fewer channels than the colour mode has");
-    FillTransparent(selection, width, height);
 
+    // The data is checked to hold every plane before the buffer is made.
     const auto planeSize = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     const auto channels = static_cast<std::size_t>(header_.Channels);
+    const bool packed = stream_.ReadPSDWord() != 0;
+    // Packed: one run of row counts for every row of every channel, then the rows channel after channel.
+    Require(stream_.Remaining() >= (packed ? MinimumPackBitsLength(width, channels * height) : channels * planeSize),
+            "image data too short");
+    FillTransparent(selection, width, height);
     std::vector<uint8_t> data;
-    if (stream_.ReadPSDWord() == 0) {
-        Require(stream_.Remaining() >= channels * planeSize, "image data too short");
+    if (packed) {
+        DecodePackBits(stream_, data, width, channels * height, view_);
+    } else {
         data.resize(channels * planeSize);
         stream_.ReadBytes(data.data(), data.size());
-    } else {
-        // One run of row counts for every row of every channel, then the rows channel after channel.
-        Require(stream_.Remaining() >= MinimumPackBitsLength(width, channels * height), "image data too short");
-        DecodePackBits(stream_, data, width, channels * height, view_);
     }
     Planes planes;
     for (int i = 0; i < ColourChannelsUsed(); ++i)

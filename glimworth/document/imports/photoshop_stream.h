@@ -20,6 +20,7 @@ class PhotoshopStream {
 public:
     explicit PhotoshopStream(const std::vector<uint8_t>& bytes) : bytes_(bytes), limit_(bytes.size()) {}
 
+    std::size_t Size() const { return bytes_.size(); }
     std::size_t Position() const { return position_; }
     std::size_t Limit() const { return limit_; }
     std::size_t Remaining() const { return limit_ - position_; }

@@ -30,7 +30,7 @@ PictureLoadOutcome ImportWithPictureLoader(EditorState& state, Questions& questi
                                            double share)
 {
     view.SetStatusText(GetLangString("Constants", "ImportingImage", "Importing Image..."));
-    const QImage picture = LoadPicture(picturePath).convertToFormat(QImage::Format_ARGB32);
+    const QImage picture = LoadPicture(picturePath, MaxImportPixels).convertToFormat(QImage::Format_ARGB32);
     const int width = picture.width();
     const int height = picture.height();
     if (picture.isNull() || !FitsImportBuffer(width, height))

@@ -1,0 +1,78 @@
+// How little a refusal costs: every reader of outside files refuses a file
+// whose header promises the largest image (or count) it allows and holds no
+// data for it. Goal: each under 1 ms, holding under 1 MB more than before.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "allocation_counter.h"
+#include "glimworth/document/formats/icon_file_reader.h"
+#include "glimworth/document/imports/picture_import.h"
+#include "glimworth/mainwindow/command_line.h"
+#include "support/lying_headers.h"
+
+namespace glimworth {
+namespace {
+
+// Answers every message with OK and every other question with Cancel.
+class AnswerOK : public Questions {
+public:
+    int16_t MessageBox(const MessageBoxRequest&) override { return glimworth::AnswerOK; }
+    MessageWindowReply MessageWindow(const MessageWindowRequest&) override { return {}; }
+    std::optional<FileDialogReply> FileDialog(const FileDialogRequest&) override { return std::nullopt; }
+    void FormatDialog(FormatRequest&) override {}
+    std::optional<int32_t> ColorDialog(const ColorDialogRequest&) override { return std::nullopt; }
+    std::optional<std::string> FolderDialog(const FolderDialogRequest&) override { return std::nullopt; }
+    std::optional<FontChoice> FontDialog(const FontDialogRequest&) override { return std::nullopt; }
+};
+
+// Runs the file's reader; true when it refused the file.
+bool Refuses(EditorState& state, const test::LyingFile& file, const std::string& path)
+{
+    DocumentView view;
+    switch (file.Reader) {
+    case test::LyingReader::Open: return !ReadIconFile(state, view, path).Succeeded();
+    case test::LyingReader::Import: {
+        AnswerOK questions;
+        return !ImportImageFile(state, questions, view, path, nullptr, 100);
+    }
+    case test::LyingReader::Request: return ReadRequest(path).Refusal == RequestRefusal::Invalid;
+    }
+    return false;
+}
+
+void RefuseLyingHeader(benchmark::State& run, const test::LyingFile& file)
+{
+    const std::string path = (std::filesystem::temp_directory_path() / ("glimworth-bench-lie-" + file.FileName)).string();
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.Bytes.data()), static_cast<std::streamsize>(file.Bytes.size()));
+    {
+        EditorState warmUp; // loads what is loaded once (Qt's image plugins)
+        (void)Refuses(warmUp, file, path);
+    }
+    // Memory is counted for an editor that has read nothing yet, so that no
+    // buffer kept from an earlier call hides what this one takes.
+    auto state = std::make_unique<EditorState>();
+    bench::ResetPeak();
+    const std::size_t before = bench::HeldBytes();
+    if (!Refuses(*state, file, path))
+        run.SkipWithError("not refused");
+    run.counters["peak_KiB"] = static_cast<double>(bench::PeakHeldBytes() - before) / 1024;
+    run.counters["file_bytes"] = static_cast<double>(file.Bytes.size());
+    run.SetLabel(file.Lie);
+    for (auto _ : run)
+        benchmark::DoNotOptimize(Refuses(*state, file, path));
+    std::filesystem::remove(path);
+}
+
+const bool registered = [] {
+    for (const test::LyingFile& file : test::LyingFiles())
+        benchmark::RegisterBenchmark(("BM_RefuseLyingHeader/" + file.FileName).c_str(), RefuseLyingHeader, file)
+            ->Unit(benchmark::kMicrosecond);
+    return true;
+}();
+
+} // namespace
+} // namespace glimworth
