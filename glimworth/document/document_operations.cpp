@@ -27,7 +27,7 @@ bool AddIcon(EditorState& state, DocumentView& view, int16_t maxX, int16_t maxY,
 
 bool RecordIcon(EditorState& state, DocumentView& view, int16_t maxX, int16_t maxY, int16_t bitDepth)
 {
-    if (!state.Document.AddImage(maxX, maxY, bitDepth, 0))
+    if (!state.Document.AddImage(maxX, maxY, bitDepth, 0, false))
         return false;
     view.BuildIconList(false);
     return true;

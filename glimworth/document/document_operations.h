@@ -17,7 +17,8 @@ bool AddIcon(EditorState& state, DocumentView& view, int16_t maxX, int16_t maxY,
 
 // Records an image that a reader is about to decode: appended and made
 // current as by AddIcon, its list entry built but not drawn, since its pixels
-// come later. False when the document is full.
+// come later (the decoder writes every cell, so none is blanked first). False
+// when the document is full.
 bool RecordIcon(EditorState& state, DocumentView& view, int16_t maxX, int16_t maxY, int16_t bitDepth);
 
 // Removes one image without asking (see IconDocument::DeleteImage).

@@ -29,7 +29,7 @@ void IconDocument::ClearImages()
     CurrentIcon = -1;
 }
 
-bool IconDocument::AddImage(int16_t maxX, int16_t maxY, int16_t bitDepth, int16_t compressed)
+bool IconDocument::AddImage(int16_t maxX, int16_t maxY, int16_t bitDepth, int16_t compressed, bool blank)
 {
     if (IsFull())
         return false;
@@ -50,7 +50,8 @@ bool IconDocument::AddImage(int16_t maxX, int16_t maxY, int16_t bitDepth, int16_
     if (compressed != -1)
         info.Compressed = compressed;
 
-    IconPixels[static_cast<std::size_t>(LastIcon)].fillRect(maxX, maxY, TransparentColor, 0);
+    if (blank)
+        IconPixels[static_cast<std::size_t>(LastIcon)].fillRect(maxX, maxY, TransparentColor, 0);
     return true;
 }
 

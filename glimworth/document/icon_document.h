@@ -76,7 +76,8 @@ public:
     // Appends an image of the given format and makes it current. Its cells
     // inside the format are TransparentColor; a Compressed of -1 leaves the
     // field 0. Returns false, changing nothing, when the document is full.
-    bool AddImage(int16_t maxX, int16_t maxY, int16_t bitDepth, int16_t compressed);
+    // A reader that writes every cell itself passes blank false.
+    bool AddImage(int16_t maxX, int16_t maxY, int16_t bitDepth, int16_t compressed, bool blank = true);
 
     // Removes one image; the later ones move down. An index past the last image
     // removes the last; a negative index does nothing. CurrentIcon becomes the

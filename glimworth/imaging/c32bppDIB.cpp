@@ -185,16 +185,21 @@ bool c32bppDIB::FromQImage(const QImage& source)
     if (source.isNull() || !InitializeDIB(source.width(), source.height()))
         return false;
     const QImage straight = source.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < height_; ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(straight.constScanLine(y));
-        uint8_t* row = pixels_.data() + Offset(0, y);
-        for (int x = 0; x < width_; ++x) {
-            const QRgb pixel = qAlpha(from[x]) == 0 ? 0 : from[x]; // a fully transparent pixel is all zero
-            std::memcpy(row + 4 * x, &pixel, 4);
-        }
-    }
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(pixels_.data() + Offset(0, y), straight.constScanLine(y), scanWidth());
+    ClearTransparentPixels();
     alpha_ = source.hasAlphaChannel();
     return true;
+}
+
+void c32bppDIB::ClearTransparentPixels()
+{
+    for (std::size_t at = 0; at < pixels_.size(); at += 4) {
+        uint32_t pixel;
+        std::memcpy(&pixel, &pixels_[at], 4);
+        pixel &= 0u - static_cast<uint32_t>(pixels_[at + 3] != 0); // no branch: transparent pixels are common
+        std::memcpy(&pixels_[at], &pixel, 4);
+    }
 }
 
 bool c32bppDIB::isZlibEnabled() { return FindZlib(CodecOptions::FromEnvironment()).Loaded(); }

@@ -86,7 +86,10 @@ public:
 
     // Pixel memory: rows top-down, Width() * 4 bytes each (scanWidth), every
     // pixel blue, green, red, alpha, not premultiplied. Null without an image.
+    // After writing it directly, ClearTransparentPixels keeps the rule that a
+    // fully transparent pixel is all zero.
     uint8_t* BitsPointer() { return pixels_.empty() ? nullptr : pixels_.data(); }
+    void ClearTransparentPixels();
     const uint8_t* BitsPointer() const { return pixels_.empty() ? nullptr : pixels_.data(); }
     int scanWidth() const { return width_ * 4; }
 

@@ -52,10 +52,16 @@ bool cGDIPlus::LoadWithGDIplus(std::span<const uint8_t> bytes, c32bppDIB& image)
     const QSize size = reader.size();
     if (!size.isValid() || size.width() < 1 || size.height() < 1 || size.width() > image.MaxDimension() || size.height() > image.MaxDimension())
         return false;
-    QImage decoded;
+    // The reader decodes straight into the image's memory when the picture
+    // comes out as ARGB32, the image's own layout; any other form is converted.
+    if (!image.InitializeDIB(size.width(), size.height()))
+        return false;
+    QImage decoded(image.BitsPointer(), size.width(), size.height(), image.scanWidth(), QImage::Format_ARGB32);
     if (!reader.read(&decoded) || decoded.size() != size)
         return false;
-    if (!image.FromQImage(decoded))
+    if (decoded.constBits() == image.BitsPointer())
+        image.ClearTransparentPixels();
+    else if (!image.FromQImage(decoded))
         return false;
     image.SetImageType(c32bppDIB::DecodedFromPng);
     return true;

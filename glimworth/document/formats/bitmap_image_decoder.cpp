@@ -55,10 +55,15 @@ void DecodeRows(const uint8_t* pixels, uint64_t rowLength, const IconBitmapHeade
     }
 }
 
+// Colour rows into plane 0 and, for 32 bits, the transparency 255 - alpha
+// into plane 1; below 32 bits every pixel is opaque.
 template <typename Cells>
 void DecodeColourRows(const uint8_t* pixels, uint64_t rowLength, const IconBitmapHeader& header,
                       const std::array<int32_t, 256>& palette, bool ignoreAlpha, Cells& cells)
 {
+    if (header.BitCount < 32)
+        for (int y = 0; y < header.Height; ++y)
+            std::fill_n(&cells.at(0, y, PixelSlab::TransparencyPlane), header.Width, 0);
     switch (header.BitCount) {
     case 1:
         DecodeRows(pixels, rowLength, header, cells,
@@ -92,23 +97,23 @@ void ApplyAndMask(ByteView file, uint64_t maskStart, const IconBitmapHeader& hea
     constexpr int32_t AlphaZero = 255; // the transparency of a pixel whose alpha is 0
     const uint64_t rowLength = ColourRowLength(header.Width, 1);
     for (int y = 0; y < header.Height; ++y) {
-        // Bytes of the row beyond the end of the file count as masked.
         const uint64_t rowStart = maskStart + static_cast<uint64_t>(y) * rowLength;
-        const uint64_t present = rowStart < file.size() ? std::min(rowLength, file.size() - rowStart) : 0;
-        const uint8_t* bits = file.bytes().data() + (present ? rowStart : 0);
         const int top = header.Height - 1 - y;
         int32_t* colours = &cells.at(0, top, PixelSlab::ColourPlane);
         const int32_t* transparency = &cells.at(0, top, PixelSlab::TransparencyPlane);
-        for (int x = 0; x < header.Width; ++x) {
-            const auto byte = static_cast<uint64_t>(x >> 3);
-            const bool masked = byte >= present || ((bits[byte] >> (7 - (x & 7))) & 1);
-            if (!masked || (rule.OnlyUnderAlphaZero && transparency[x] != AlphaZero))
-                continue;
-            int32_t& colour = colours[x];
-            if (colour == 0 || (colour == White && rule.MaskedWhiteTransparent))
-                colour = TransparentColor;
-            else if (colour == White)
-                colour = InverseColor;
+        // Eight pixels a byte, most of them clear; bytes past the end of the file count as masked.
+        for (int first = 0; first < header.Width; first += 8) {
+            const uint64_t at = rowStart + static_cast<uint64_t>(first >> 3);
+            const uint8_t bits = file.Contains(at, 1) ? file.Byte(at) : 0xFF;
+            for (int x = first; bits != 0 && x < first + 8 && x < header.Width; ++x) {
+                if (!((bits >> (7 - (x & 7))) & 1) || (rule.OnlyUnderAlphaZero && transparency[x] != AlphaZero))
+                    continue;
+                int32_t& colour = colours[x];
+                if (colour == 0 || (colour == White && rule.MaskedWhiteTransparent))
+                    colour = TransparentColor;
+                else if (colour == White)
+                    colour = InverseColor;
+            }
         }
     }
 }

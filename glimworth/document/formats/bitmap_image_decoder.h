@@ -49,7 +49,7 @@ enum class Mask32Bit { UnderAlpha, Everywhere };
 // Decodes the palette, colour rows and AND mask that follow the header at
 // headerOffset into slab (rows top-down). Masked black becomes
 // TransparentColor and masked white InverseColor (in 32-bit images as mask32
-// says); 32-bit images also get their transparency in plane 1. Mask rows that
+// says); 32-bit images get their transparency in plane 1, others 0. Mask rows that
 // run past the end of the file count as masked. The target is a document
 // slab or a buffer of at least the image's size.
 [[nodiscard]] BitmapDecodeResult DecodeBitmapImage(ByteView file, uint64_t headerOffset, const IconBitmapHeader& header,

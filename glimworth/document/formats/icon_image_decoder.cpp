@@ -30,11 +30,12 @@ bool DecodePNGImage(IconDocument& document, int index, ByteView file, const Imag
     info.Compressed = 1;
     // The image's rows hold blue, green, red and alpha, not premultiplied.
     PixelSlab& slab = document.IconPixels[static_cast<std::size_t>(index)];
+    const int width = image.Width();
     for (int y = 0; y < image.Height(); ++y) {
         const uint8_t* pixel = image.BitsPointer() + static_cast<std::size_t>(y) * image.scanWidth();
         int32_t* colours = &slab.at(0, y, PixelSlab::ColourPlane);
         int32_t* transparency = &slab.at(0, y, PixelSlab::TransparencyPlane);
-        for (int x = 0; x < image.Width(); ++x, pixel += 4) {
+        for (int x = 0; x < width; ++x, pixel += 4) {
             colours[x] = RGB(pixel[2], pixel[1], pixel[0]);
             transparency[x] = 255 - pixel[3];
         }
