@@ -1,8 +1,12 @@
 // PNG codec measurements, each side by side with its peer in the same run:
 // the built-in inflater against zlib, the own reader (with zlib and with the
-// built-in inflater) against the bridge, and the own writer against the
-// bridge's writer (time, and output size as the "bytes" counter).
+// built-in inflater) against a plain Qt decode of the same bytes (the bridge,
+// which also checks the header and copies, is a second row), and the own
+// writer against the bridge's writer (time, and output size as the "bytes"
+// counter), with the writer's compress2 call timed on its own.
 #include <benchmark/benchmark.h>
+
+#include <QImage>
 
 #include <cmath>
 #include <random>
@@ -151,11 +155,22 @@ void RunReader(benchmark::State& state, CodecOptions options)
             state.SkipWithError("load failed");
 }
 
+// The peer: Qt decoding the same bytes, nothing more.
+void BM_Read_QtPlain(benchmark::State& state)
+{
+    const std::vector<uint8_t> png = ReaderInput(state.range(0));
+    QImage image;
+    for (auto _ : state)
+        if (!image.loadFromData(png.data(), static_cast<int>(png.size()), "PNG"))
+            state.SkipWithError("load failed");
+}
+
 void BM_Read_OwnWithZlib(benchmark::State& state) { RunReader(state, {true, false}); }
 void BM_Read_OwnWithInflater(benchmark::State& state) { RunReader(state, {false, false}); }
 void BM_Read_Bridge(benchmark::State& state) { RunReader(state, {true, true}); }
 BENCHMARK(BM_Read_OwnWithZlib)->Arg(16)->Arg(48)->Arg(256)->Arg(0);
 BENCHMARK(BM_Read_OwnWithInflater)->Arg(16)->Arg(48)->Arg(256)->Arg(0);
+BENCHMARK(BM_Read_QtPlain)->Arg(16)->Arg(48)->Arg(256)->Arg(0);
 BENCHMARK(BM_Read_Bridge)->Arg(16)->Arg(48)->Arg(256)->Arg(0);
 
 void RunWriter(benchmark::State& state, bool own)
@@ -170,9 +185,42 @@ void RunWriter(benchmark::State& state, bool own)
     state.counters["bytes"] = static_cast<double>(png.size());
 }
 
+// The bytes the own writer gave compress2: its image data, inflated again.
+std::vector<uint8_t> CompressedInput(const std::vector<uint8_t>& png)
+{
+    std::vector<uint8_t> packed;
+    PngHeader header;
+    for (std::size_t at = PngSignature.size(); at + 12 <= png.size();) {
+        const uint32_t length = ReadBigEndian32(&png[at]);
+        const uint8_t* data = &png[at + 8];
+        if (ReadBigEndian32(&png[at + 4]) == ChunkType("IHDR"))
+            header = {ReadBigEndian32(data), ReadBigEndian32(data + 4), data[8], data[9], data[12]};
+        else if (ReadBigEndian32(&png[at + 4]) == ChunkType("IDAT"))
+            packed.insert(packed.end(), data, data + length);
+        at += 12 + length;
+    }
+    std::vector<uint8_t> rows(ExpectedDataSize(header));
+    (void)Zlib().Uncompress(packed, rows);
+    return rows;
+}
+
+// compress2 alone, at the writer's level, on the writer's own filtered rows:
+// the rest of BM_Write_Own is colour analysis, filtering and chunks.
+void BM_Write_OwnCompress2Only(benchmark::State& state)
+{
+    c32bppDIB image = SampleImage(static_cast<int>(state.range(0)));
+    (void)image.PngPropertySet(cPNGWriter::FilterMode, int64_t{0});
+    std::vector<uint8_t> png;
+    (void)image.SaveToStream_PNG(png);
+    const std::vector<uint8_t> rows = CompressedInput(png);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Zlib().Compress(rows));
+}
+
 void BM_Write_Own(benchmark::State& state) { RunWriter(state, true); }
 void BM_Write_Bridge(benchmark::State& state) { RunWriter(state, false); }
 BENCHMARK(BM_Write_Own)->Arg(16)->Arg(48)->Arg(256);
+BENCHMARK(BM_Write_OwnCompress2Only)->Arg(16)->Arg(48)->Arg(256);
 BENCHMARK(BM_Write_Bridge)->Arg(16)->Arg(48)->Arg(256);
 
 } // namespace
