@@ -26,6 +26,8 @@ class QToolBar;
 
 namespace glimworth {
 
+class ColourPanel;
+class GradientStyleButtons;
 class IconListWidget;
 class ImageBox;
 
@@ -36,7 +38,8 @@ class ImageBox;
 // frm_main_canvas.cpp, frm_main_zoom.cpp, frm_main_icon_list.cpp,
 // frm_main_switch.cpp, frm_main_startup.cpp (start-up and closing),
 // frm_main_settings.cpp (window settings and recent files),
-// frm_main_file_commands.cpp (New, Open, Save, Save As, Close).
+// frm_main_file_commands.cpp (New, Open, Save, Save As, Close),
+// frm_main_colours.cpp (the colour panel and the tools' option pictures).
 class frmMain : public QMainWindow, public DocumentView {
     Q_OBJECT
 public:
@@ -125,6 +128,14 @@ public:
     bool ShowGrid() const { return showGrid_; }
     int16_t HighlightedIcon() const { return highlightedIcon_; }
     const WindowLayout& Layout() const { return layout_; }
+    // Colour panel: DoColor makes a colour (RGB or special) with an alpha
+    // the fore (button 1) or back (2) colour and shows it in the panel.
+    void DoColor(int32_t color, int32_t alpha, int16_t button);
+    void ClearGradients();
+    void mnuColorHexClick();
+    void mnuColorLongClick();
+    void picBackgroundClick();
+
     // Button 1..20 of the main toolbar (separators included).
     QAction* MainToolbarButton(int index) const { return mainButtons_[static_cast<std::size_t>(index - 1)]; }
 
@@ -156,6 +167,8 @@ private:
     void ApplyPlacement(const WindowPlacement& placement);
     WindowPlacement CurrentPlacement() const;
     bool QueryUnload();
+    void BuildColourPanel();
+    QWidget* ToolOptionFrame(const char* name);
 
     EditorState& state_;
     Questions* questions_ = nullptr;
@@ -191,6 +204,9 @@ private:
     IconListWidget* picIcons_ = nullptr;
     QDockWidget* logDock_ = nullptr;
     QListWidget* lstLog_ = nullptr;
+    QLabel* statusPanel2_ = nullptr; // the colour under the pointer
+    ColourPanel* colourPanel_ = nullptr;
+    GradientStyleButtons* gradientButtons_ = nullptr;
 };
 
 } // namespace glimworth

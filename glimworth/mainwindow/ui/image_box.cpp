@@ -24,4 +24,11 @@ void ImageBox::mousePressEvent(QMouseEvent* event) { emit MousePressed(event->bu
 
 void ImageBox::mouseDoubleClickEvent(QMouseEvent*) { emit DoubleClicked(); }
 
+void ImageBox::mouseMoveEvent(QMouseEvent* event) { emit MouseMoved(event->buttons(), event->position().toPoint()); }
+
+void ImageBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    emit MouseReleased(event->button(), event->position().toPoint());
+}
+
 } // namespace glimworth
