@@ -102,6 +102,7 @@ void frmColors::BuildControls()
     for (const char* tab : {"Hue", "Sat", "Lum"})
         Tabs->addTab(tab);
     Tabs->setDrawBase(false);
+    Tabs->setExpanding(false);
     Tabs->setFocusPolicy(Qt::StrongFocus);
     const QRect strip = TwipsRect(120, 120, 5775, 4575);
     Tabs->setGeometry(strip.x(), strip.y(), strip.width(), Tabs->sizeHint().height());
