@@ -4,13 +4,10 @@
 
 #include "glimworth/canvas/status_text.h"
 #include "glimworth/services/colour_procedures.h"
+#include "glimworth/services/colour_qrgb.h"
 #include "glimworth/services/special_colors.h"
 
 namespace glimworth {
-
-namespace {
-QRgb ToQRgb(int32_t color) { return qRgb(GetRed(color), GetGreen(color), GetBlue(color)); }
-} // namespace
 
 QImage PaintColourPreview(int32_t color, int alpha)
 {

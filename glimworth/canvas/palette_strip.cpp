@@ -3,7 +3,7 @@
 #include <array>
 
 #include "glimworth/document/drawing_state.h"
-#include "glimworth/services/colour_procedures.h"
+#include "glimworth/services/colour_qrgb.h"
 #include "glimworth/services/special_colors.h"
 #include "glimworth/services/vb_rounding.h"
 
@@ -21,8 +21,6 @@ constexpr int32_t StripSixteenColors[] = {
     RGB(128, 128, 0), RGB(255, 255, 0), RGB(0, 128, 0),     RGB(0, 255, 0),     RGB(0, 128, 128), RGB(0, 255, 255),
     RGB(0, 0, 128), RGB(0, 0, 255),     RGB(128, 0, 128),   RGB(255, 0, 255),
 };
-
-QRgb ToQRgb(int32_t color) { return qRgb(GetRed(color), GetGreen(color), GetBlue(color)); }
 
 // Checkerboard of 4 x 4 squares, first at the top-left.
 void PaintCell(QImage& picture, int left, int32_t first, int32_t second)
@@ -145,8 +143,7 @@ std::optional<int32_t> StripColour(PaletteKind picture, int depth, int x, int y)
         return TransparentColor;
     if (x < 2 * CellColumns && depth != 32)
         return InverseColor;
-    const QRgb pixel = PaletteStripPicture(picture).pixel(x, y);
-    return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
+    return FromQRgb(PaletteStripPicture(picture).pixel(x, y));
 }
 
 } // namespace glimworth

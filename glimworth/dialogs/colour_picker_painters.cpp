@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-#include "glimworth/services/special_colors.h"
+#include "glimworth/services/colour_qrgb.h"
 #include "glimworth/services/vb_rounding.h"
 
 namespace glimworth {
@@ -194,8 +194,7 @@ SplitChannels SplitRGB(int32_t color)
 
 int32_t PickerPixel(const QImage& box, int x, int y)
 {
-    const QRgb pixel = box.pixel(x, y);
-    return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
+    return FromQRgb(box.pixel(x, y));
 }
 
 } // namespace glimworth

@@ -13,7 +13,7 @@
 #include "glimworth/canvas/do_color.h"
 #include "glimworth/canvas/status_text.h"
 #include "glimworth/mainwindow/ui/image_box.h"
-#include "glimworth/services/colour_procedures.h"
+#include "glimworth/services/colour_qrgb.h"
 
 namespace glimworth {
 
@@ -49,7 +49,7 @@ QImage SwatchImage(const ColourSwatch& swatch)
     if (!swatch.Picture.isNull())
         return swatch.Picture;
     QImage image(ColourPanelState::SwatchSide, ColourPanelState::SwatchSide, QImage::Format_RGB32);
-    image.fill(QColor(GetRed(swatch.Fill), GetGreen(swatch.Fill), GetBlue(swatch.Fill)));
+    image.fill(ToQRgb(swatch.Fill));
     return image;
 }
 

@@ -12,8 +12,9 @@
 
 #include "glimworth/dialogs/colour_picker_painters.h"
 #include "glimworth/dialogs/typed_colour_values.h"
+#include "glimworth/dialogs/ui/dialog_frame.h"
 #include "glimworth/mainwindow/ui/image_box.h"
-#include "glimworth/services/colour_procedures.h"
+#include "glimworth/services/colour_qrgb.h"
 #include "glimworth/services/colour_texts.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/special_colors.h"
@@ -61,7 +62,7 @@ QLabel* AddSwatch(QWidget* parent, const char* name, QRect twips)
 void SetSwatchColor(QLabel* swatch, int32_t color)
 {
     QPalette palette = swatch->palette();
-    palette.setColor(QPalette::Window, QColor(GetRed(color), GetGreen(color), GetBlue(color)));
+    palette.setColor(QPalette::Window, QColor(ToQRgb(color)));
     swatch->setPalette(palette);
 }
 
@@ -79,10 +80,7 @@ frmColors::frmColors(int32_t& dialogColor, Questions& questions, bool useNewFont
     : QDialog(owner), dialogColor_(dialogColor), questions_(questions),
       picker_(dialogColor, palette().color(QPalette::Window).rgb())
 {
-    setObjectName("frmColors");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle("Pick Color");
-    SetDesignFont(*this);
+    SetUpDialogFrame(*this, "frmColors", "Pick Color");
     setFixedSize(Twips(6015), Twips(5370));
     BuildControls();
     SetFormFont(*this, useNewFont);
@@ -144,22 +142,14 @@ void frmColors::BuildControls()
     AddLabel(frame2, "lblHex", "Hex Value:", {240, 3480, 975, 255});
     txtHex = AddBox(frame2, "txtHex", {240, 3720, 975, 285});
 
-    // The etched separator above the buttons.
-    for (const auto& [name, role, top] : {std::tuple{"linGrey", QPalette::Mid, 4785}, {"linWhite", QPalette::Light, 4800}}) {
-        auto* line = new QFrame(this);
-        line->setObjectName(name);
-        line->setGeometry(Twips(120), Twips(top), Twips(5880) - Twips(120), 1);
-        line->setAutoFillBackground(true);
-        line->setBackgroundRole(role);
-    }
+    // The etched separator above the buttons (the design's linGrey over linWhite).
+    EtchedLine(this, "linGrey")->setGeometry(Twips(120), Twips(4785), Twips(5880) - Twips(120), 2);
 
-    cmdOK = new QPushButton("&OK", this);
-    cmdOK->setObjectName("cmdOK");
+    cmdOK = DialogButton(this, "cmdOK", "&OK");
     cmdOK->setGeometry(TwipsRect(3600, 4920, 1095, 345));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmColors::accept);
-    cmdCancel = new QPushButton("Cancel", this);
-    cmdCancel->setObjectName("cmdCancel");
+    cmdCancel = DialogButton(this, "cmdCancel", "Cancel");
     cmdCancel->setGeometry(TwipsRect(4800, 4920, 1095, 345));
     connect(cmdCancel, &QPushButton::clicked, this, &frmColors::reject);
 }

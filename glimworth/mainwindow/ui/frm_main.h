@@ -39,6 +39,7 @@ class ImageBox;
 // frm_main_switch.cpp, frm_main_startup.cpp (start-up and closing),
 // frm_main_settings.cpp (window settings and recent files),
 // frm_main_file_commands.cpp (New, Open, Save, Save As, Close),
+// frm_main_dialog_launchers.cpp (Properties, Preview, Sequence),
 // frm_main_colours.cpp (the colour panel and the tools' option pictures).
 class frmMain : public QMainWindow, public DocumentView {
     Q_OBJECT
@@ -136,6 +137,13 @@ public:
     void mnuColorLongClick();
     void picBackgroundClick();
 
+    // Document dialogs: Properties, Preview Icon (images up to 64 x 64),
+    // Preview Animated Cursor and the sequence editor.
+    void mnuPropertiesClick();
+    void mnuPreviewClick();
+    void mnuPreviewANIClick();
+    void ShowSeq();
+
     // Button 1..20 of the main toolbar (separators included).
     QAction* MainToolbarButton(int index) const { return mainButtons_[static_cast<std::size_t>(index - 1)]; }
 
@@ -150,6 +158,7 @@ private:
     void BuildMenus();
     void BuildToolbars();
     void ConnectCommands();
+    void ConnectDialogLaunchers();
     QAction* Action(const char* name) const;
     QMenu* Menu(const char* name) const;
 
