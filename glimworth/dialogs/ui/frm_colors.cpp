@@ -10,7 +10,6 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 
-#include "glimworth/dialogs/colour_picker_painters.h"
 #include "glimworth/dialogs/typed_colour_values.h"
 #include "glimworth/dialogs/ui/dialog_frame.h"
 #include "glimworth/mainwindow/ui/image_box.h"
