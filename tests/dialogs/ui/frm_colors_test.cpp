@@ -25,8 +25,8 @@ struct ColorsDialogFixture : ::testing::Test {
         dialogColor = start;
         dialog = std::make_unique<frmColors>(dialogColor, questions, false, nullptr);
         dialog->show();
-        dialog->activateWindow();
-        QApplication::processEvents();
+        Activate(*dialog);
+        ASSERT_TRUE(dialog->isActiveWindow()) << "the boxes take the focus";
     }
     QLineEdit* Box(const char* name) const { return dialog->findChild<QLineEdit*>(name); }
     QString Text(const char* name) const { return Box(name)->text(); }

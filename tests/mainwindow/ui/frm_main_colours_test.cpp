@@ -112,6 +112,8 @@ TEST_F(ColourWindowFixture, DoubleClickOpensPickColorOnTheForeColour)
     Add(8);
     window.DoColor(RGB(9, 9, 9), 255, 1);
     WhenModal<frmColors>([](frmColors& dialog) {
+        Activate(dialog);
+        ASSERT_TRUE(dialog.isActiveWindow());
         EXPECT_EQ(dialog.findChild<QLineEdit*>("txtRed")->text(), "9");
         dialog.findChild<QLineEdit*>("txtHex")->setText("#102030");
         dialog.findChild<QLineEdit*>("txtHex")->setFocus();
