@@ -2,6 +2,7 @@
 
 #include "glimworth/canvas/standard_color_names.h"
 #include "glimworth/services/colour_procedures.h"
+#include "glimworth/services/language.h"
 #include "glimworth/services/special_colors.h"
 
 namespace glimworth {
@@ -9,9 +10,9 @@ namespace glimworth {
 std::string StatusText(const IconDocument& document, int32_t color, int32_t transparency)
 {
     if (color == TransparentColor)
-        return "Transparent";
+        return GetLangString("Constants", "Transparent", "Transparent");
     if (color == InverseColor)
-        return "Inverted";
+        return GetLangString("Constants", "Inverted", "Inverted");
     const int depth = document.CurrentDepth();
     const int red = GetRed(color);
     const int green = GetGreen(color);

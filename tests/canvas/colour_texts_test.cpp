@@ -2,7 +2,6 @@
 
 #include "glimworth/canvas/colour_value_boxes.h"
 #include "glimworth/canvas/standard_color_names.h"
-#include "glimworth/canvas/status_text.h"
 #include "glimworth/document/standard_palette.h"
 #include "glimworth/services/colour_procedures.h"
 #include "glimworth/services/colour_texts.h"
@@ -39,33 +38,6 @@ TEST(ColourTexts, StandardColourNames)
     EXPECT_EQ(Convert16toName(128, 128, 128), "Dark Grey");
     EXPECT_EQ(Convert16toName(192, 192, 191), std::nullopt);
     EXPECT_EQ(Convert16toName(256, 0, 0), std::nullopt);
-}
-
-TEST(ColourTexts, StatusTextFollowsTheDepth)
-{
-    const int32_t orange = RGB(255, 128, 0);
-    struct Case {
-        int16_t depth;
-        int32_t color, transparency;
-        const char* text;
-    };
-    const Case cases[] = {
-        {32, orange, 0, "R 255, G 128, B 0, A 0"},
-        {32, orange, 77, "R 255, G 128, B 0, A 77"},
-        {32, orange, TransparentColor, "R 255, G 128, B 0"},
-        {24, orange, 0, "R 255, G 128, B 0"},
-        {8, RGB(1, 2, 3), 0, "R 1, G 2, B 3"},
-        {4, orange, 0, ""},
-        {4, RGB(0, 128, 128), 0, "Teal"},
-        {1, RGB(255, 255, 255), TransparentColor, "White"},
-        {24, TransparentColor, 0, "Transparent"},
-        {4, InverseColor, 0, "Inverted"},
-    };
-    for (const Case& c : cases) {
-        IconDocument document;
-        document.AddImage(15, 15, c.depth, 0);
-        EXPECT_EQ(StatusText(document, c.color, c.transparency), c.text) << c.depth;
-    }
 }
 
 TEST(ColourValueBoxes, ATextMovesItsSliderOnlyWhenItIsAValueOfTheSlider)

@@ -92,8 +92,10 @@ ColourPanel::ColourPanel(EditorState& state, DocumentView& view, QWidget* parent
     picColors_->setObjectName("picColors");
     picColors_->setGeometry(QRect(StripAt, QSize(PaletteStripWidth, PaletteStripHeight)));
     picColors_->setMouseTracking(true);
-    connect(picColors_, &ImageBox::MousePressed, this, &ColourPanel::StripPointed);
-    connect(picColors_, &ImageBox::MouseMoved, this, &ColourPanel::StripPointed);
+    connect(picColors_, &ImageBox::PointerPressed, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF at) { StripPointed(button, at.toPoint()); });
+    connect(picColors_, &ImageBox::PointerMoved, this,
+            [this](Qt::MouseButtons held, Qt::KeyboardModifiers, QPointF at) { StripPointed(held, at.toPoint()); });
 
     picColorDraw_ = Swatch(this, "picColorDraw", ForeSwatchAt);
     picColorDraw_->parentWidget()->hide();

@@ -112,11 +112,13 @@ void frmColors::BuildControls()
     picColorBox->setObjectName("picColorBox");
     picColorBox->setGeometry(TwipsRect(240, 480, 4500, 4080));
     picColorBox->setFocusPolicy(Qt::ClickFocus);
-    connect(picColorBox, &ImageBox::MousePressed, this,
-            [this](Qt::MouseButton button, QPoint at) { PointerPicked(picker_.MouseDown(button, at.x(), at.y())); });
-    connect(picColorBox, &ImageBox::MouseMoved, this,
-            [this](Qt::MouseButtons held, QPoint at) { PointerPicked(picker_.MouseMove(held, at.x(), at.y())); });
-    connect(picColorBox, &ImageBox::MouseReleased, this, [this] { PointerPicked(picker_.MouseUp()); });
+    connect(picColorBox, &ImageBox::PointerPressed, this, [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF at) {
+        PointerPicked(picker_.MouseDown(button, at.toPoint().x(), at.toPoint().y()));
+    });
+    connect(picColorBox, &ImageBox::PointerMoved, this, [this](Qt::MouseButtons held, Qt::KeyboardModifiers, QPointF at) {
+        PointerPicked(picker_.MouseMove(held, at.toPoint().x(), at.toPoint().y()));
+    });
+    connect(picColorBox, &ImageBox::PointerReleased, this, [this] { PointerPicked(picker_.MouseUp()); });
 
     auto* frame2 = new QFrame(this);
     frame2->setObjectName("Frame2");

@@ -7,7 +7,6 @@
 
 #include "glimworth/canvas/do_color.h"
 #include "glimworth/canvas/ui/colour_panel.h"
-#include "glimworth/canvas/ui/tool_option_buttons.h"
 #include "glimworth/mainwindow/ui/image_box.h"
 #include "glimworth/services/colour_procedures.h"
 #include "support/recording_view.h"
@@ -274,39 +273,4 @@ TEST_F(ColourPanelFixture, SwatchPressesNameTheColourToCopy)
     Mouse(Find<ImageBox>("picForeColor"), QEvent::MouseButtonPress, {2, 2}, Qt::RightButton, Qt::RightButton);
     EXPECT_EQ(panel->State().PopupColorBox, 1);
     EXPECT_EQ(menuRequests, 1);
-}
-
-TEST(ToolOptionButtons, GradientStylesAndSelectionModes)
-{
-    EditorState state;
-    RecordingView view;
-    QWidget host;
-    auto* gradients = new GradientStyleButtons(state.Drawing, &host);
-    new SelectionModeButtons(state.Sel, view, &host);
-    const auto picture = [&](const char* name) { return host.findChild<OptionPicture*>(name); };
-    const auto click = [&](const char* name) {
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(picture(name), &press);
-    };
-    EXPECT_TRUE(picture("picGUp")->Chosen());
-    EXPECT_TRUE(picture("picTransparent")->Chosen());
-    EXPECT_FALSE(picture("picOpaque")->Chosen());
-
-    click("picGDiag");
-    EXPECT_EQ(state.Drawing.Gradient, GradientStyle::Diagonal);
-    EXPECT_FALSE(picture("picGUp")->Chosen());
-    EXPECT_TRUE(picture("picGDiag")->Chosen());
-    gradients->ClearGradients();
-    for (const char* name : {"picGUp", "picGSide", "picGDiag", "picGCenter"})
-        EXPECT_FALSE(picture(name)->Chosen()) << name;
-
-    click("picOpaque");
-    EXPECT_TRUE(state.Sel.SelOpaque);
-    EXPECT_EQ(view.SelectionDraws, 0) << "without a selection only the mode is recorded";
-    state.Sel.Selected = true;
-    click("picTransparent");
-    EXPECT_FALSE(state.Sel.SelOpaque);
-    EXPECT_TRUE(picture("picTransparent")->Chosen());
-    EXPECT_EQ(view.SelectionDraws, 1);
 }

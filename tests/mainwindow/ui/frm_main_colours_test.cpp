@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -35,6 +36,23 @@ struct ColourWindowFixture : ::testing::Test {
     Widget* Find(const char* name) const
     {
         return window.findChild<Widget*>(name);
+    }
+    // A press and release on the canvas in the middle of a cell.
+    void ClickCell(int x, int y, Qt::MouseButton button)
+    {
+        auto* canvas = Find<ImageBox>("picIcon");
+        const QPointF at((x + 0.5) * window.PixelSize(), (y + 0.5) * window.PixelSize());
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, canvas->mapToGlobal(at), button,
+                              type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(canvas, &event);
+        }
+    }
+    QRgb CanvasCell(int x, int y) const
+    {
+        const int zoom = window.PixelSize();
+        return Find<ImageBox>("picIcon")->Image().pixel(x * zoom + zoom / 2, y * zoom + zoom / 2);
     }
     void Press(QWidget* widget, Qt::MouseButton button, QEvent::Type type = QEvent::MouseButtonPress)
     {
@@ -122,4 +140,40 @@ TEST_F(ColourWindowFixture, DoubleClickOpensPickColorOnTheForeColour)
     Press(Find<ImageBox>("picForeColor"), Qt::LeftButton, QEvent::MouseButtonDblClick);
     EXPECT_EQ(state.Drawing.ForeColor, RGB(16, 32, 48));
     EXPECT_EQ(Find<ImageBox>("picForeColor")->Image().pixel(0, 0), qRgb(16, 32, 48));
+}
+
+TEST_F(ColourWindowFixture, PickColorOnTheCanvasShowsThePickInThePanel)
+{
+    Add(32);
+    state.Document.Pixel(0, 1, 1, 0) = RGB(40, 50, 60);
+    state.Document.Pixel(0, 1, 1, 1) = 55;
+    state.Document.Pixel(0, 2, 1, 0) = TransparentColor;
+    window.tbrToolsButtonClick(Tool::PickColor);
+    ClickCell(1, 1, Qt::LeftButton);
+    EXPECT_EQ(state.Drawing.ForeColor, RGB(40, 50, 60));
+    EXPECT_EQ(Find<QLineEdit>("txtBlue")->text(), "60");
+    EXPECT_EQ(Find<QSlider>("sldAlpha")->value(), 200);
+    EXPECT_EQ(Find<QLabel>("StatusPanel2")->text(), "R 40, G 50, B 60");
+
+    window.tbrToolsButtonClick(Tool::PickColor);
+    ClickCell(2, 1, Qt::RightButton);
+    EXPECT_EQ(state.Drawing.BackColor, TransparentColor);
+    EXPECT_EQ(state.Document.Pixel(0, 2, 1, 0), TransparentColor) << "the picked cell stays transparent";
+    EXPECT_EQ(Find<ImageBox>("picBackcolor")->Image().pixel(8, 0), qRgb(201, 201, 201));
+}
+
+TEST_F(ColourWindowFixture, SelectionModesRedrawAFloatingSelection)
+{
+    Add(32);
+    state.Document.Pixel(0, 0, 0, 0) = RGB(255, 0, 0);
+    state.Document.Pixel(0, 0, 0, 1) = 0;
+    state.Sel.ResizeBuffer(0, 0);
+    state.Sel.SelPixels.at(0, 0, 0) = state.Drawing.BackColor; // a back-colour cell: a hole when opaque
+    state.Sel.Selected = true;
+    window.DrawSelection();
+    EXPECT_EQ(CanvasCell(0, 0), qRgb(255, 255, 255));
+    static_cast<QAbstractButton*>(Find<QWidget>("picOpaque"))->click();
+    EXPECT_EQ(CanvasCell(0, 0), qRgb(255, 0, 0)) << "redrawn at once: the image shows through";
+    static_cast<QAbstractButton*>(Find<QWidget>("picTransparent"))->click();
+    EXPECT_EQ(CanvasCell(0, 0), qRgb(255, 255, 255));
 }
