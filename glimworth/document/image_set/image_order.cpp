@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "glimworth/document/image_set_checks.h"
+#include "glimworth/document/working_window.h"
 
 namespace glimworth {
 
@@ -56,21 +57,22 @@ bool SortIcons(EditorState& state, DocumentView& view, bool checkOnly)
     if (checkOnly)
         return IconsAreSorted(document);
 
-    view.ShowWorking(true);
-    view.SetProgressMax(SortSteps);
-    view.UpdateProgress(0, false);
-    view.PumpEvents();
-    if (document.LastIcon >= 0) {
-        const std::vector<int> order = StandardOrder(document);
-        Permute(document.IconPixels, order);
-        Permute(document.IconInfo, order);
-        document.Saved = false;
-        document.CurrentIcon = 0;
+    {
+        const WorkingWindow working(view);
+        view.SetProgressMax(SortSteps);
+        view.UpdateProgress(0, false);
+        view.PumpEvents();
+        if (document.LastIcon >= 0) {
+            const std::vector<int> order = StandardOrder(document);
+            Permute(document.IconPixels, order);
+            Permute(document.IconInfo, order);
+            document.Saved = false;
+            document.CurrentIcon = 0;
+        }
+        for (int step = 1; step < SortSteps; ++step)
+            view.UpdateProgress(1, true);
+        view.ImagesChanged(false);
     }
-    for (int step = 1; step < SortSteps; ++step)
-        view.UpdateProgress(1, true);
-    view.ImagesChanged(false);
-    view.ShowWorking(false);
     view.ScrollTop();
     return true;
 }
