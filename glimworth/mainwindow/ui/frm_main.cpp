@@ -43,6 +43,7 @@ frmMain::frmMain(EditorState& state, QWidget* parent) : QMainWindow(parent), sta
     BuildToolbars();
     BuildControls();
     ConnectCommands();
+    ConnectImageCommands();
     CaptionChanged();
 }
 

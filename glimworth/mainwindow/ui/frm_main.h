@@ -9,11 +9,14 @@
 
 #include "glimworth/document/document_view.h"
 #include "glimworth/document/editor_state.h"
+#include "glimworth/mainwindow/main_keys.h"
 #include "glimworth/mainwindow/preview_painter.h"
 #include "glimworth/mainwindow/start_up.h"
 #include "glimworth/mainwindow/window_layout.h"
 #include "glimworth/mainwindow/window_settings.h"
 #include "glimworth/services/questions.h"
+#include "platform/opener.h"
+#include "platform/program_launcher.h"
 
 class QAction;
 class QDockWidget;
@@ -28,6 +31,9 @@ namespace glimworth {
 
 class IconListWidget;
 class ImageBox;
+class InspectorPanel;
+class frmWorking;
+enum class FixMode : int16_t;
 
 // The editor's main window: the zoomed canvas, the actual-size preview, the
 // image list, the menus and toolbars. It shows what the document layer holds
@@ -36,7 +42,10 @@ class ImageBox;
 // frm_main_canvas.cpp, frm_main_zoom.cpp, frm_main_icon_list.cpp,
 // frm_main_switch.cpp, frm_main_startup.cpp (start-up and closing),
 // frm_main_settings.cpp (window settings and recent files),
-// frm_main_file_commands.cpp (New, Open, Save, Save As, Close).
+// frm_main_file_commands.cpp (New, Open, Save, Save As, Close),
+// frm_main_image_commands.cpp, frm_main_inspector.cpp, frm_main_export.cpp,
+// frm_main_toolbar.cpp, frm_main_keys.cpp, frm_main_modes.cpp,
+// frm_main_launchers.cpp.
 class frmMain : public QMainWindow, public DocumentView {
     Q_OBJECT
 public:
@@ -131,7 +140,6 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -191,6 +199,97 @@ private:
     IconListWidget* picIcons_ = nullptr;
     QDockWidget* logDock_ = nullptr;
     QListWidget* lstLog_ = nullptr;
+
+public:
+    // Image commands (frm_main_image_commands.cpp).
+    void mnuDeleteIconClick();
+    void mnuSortClick();
+
+    // The Icon Inspector (frm_main_inspector.cpp): the panel, its template
+    // box and its report.
+    void DoReports() override;
+    void LoadTemplateList();
+    void LoadDefaultTemplate();
+    int CurrentTemplate() const override { return currentTemplate_; }
+    void SelectTemplate(int index) override;
+    void mnuInspectorClick();
+    void lblCloseInspectorClick();
+    void cmdFixClick();
+    FixMode CurrentFixMode() const { return fixMode_; }
+    InspectorPanel* Inspector() const { return inspector_; }
+
+    // Export, import and the progress window (frm_main_export.cpp).
+    void mnuExportCurrentClick();
+    void mnuExportClick();
+    void mnuImportImageClick();
+    void ShowWorking(bool show) override;
+    void SetProgressMax(double max) override;
+    void UpdateProgress(double value, bool add) override;
+
+    // The main toolbar, the status bar and the keys (frm_main_toolbar.cpp,
+    // frm_main_keys.cpp). Status-bar panels count from 1.
+    void tbrMainButtonClick(int index);
+    void SetStatusPanel(int panel, const std::string& text);
+    QString StatusPanelText(int panel) const;
+    void ClearStatusBar();
+    void RunKeyCommand(KeyCommand command);
+
+    // Modes (frm_main_modes.cpp): hotspot mode lasts while toolbar button 19
+    // is pressed.
+    void mnuSetHotspotClick();
+    void ShowSeq();
+    bool HotspotMode() const;
+
+    // Launchers (frm_main_launchers.cpp). The dialogs of other windows are
+    // handed in; a menu entry stays disabled until its dialog is there.
+    struct DialogLaunchers {
+        std::function<void()> Print, Properties, Preview, PreviewAnimated, Sequence, Favicon, CreateFolderIcon,
+            SetFolderIcon, Preferences, Update, About;
+    };
+    void SetDialogLaunchers(DialogLaunchers launchers);
+    // Where help pages, web pages and the icon customizer are opened; by
+    // default the desktop's opener and the program's own folder.
+    struct ShellServices {
+        platform::Opener* Opener = nullptr;
+        platform::ProgramLauncher* Launcher = nullptr;
+        std::string HelpFolder;
+        std::string ProgramFolder;
+        // The folders of the built-in and the user's templates; empty: the
+        // standard ones.
+        std::string BuiltInTemplatesFolder;
+        std::string UserTemplatesFolder;
+    };
+    void SetShellServices(const ShellServices& services);
+    void UpdateWeb();
+    void mnuOptionsClick();
+    void mnuCustomizeIconsClick();
+
+private:
+    void ConnectImageCommands();
+    void BuildInspector();
+    void BuildStatusPanels();
+    void BuildToolbarPictures();
+    void ConnectMainToolbar();
+    void ConnectKeys();
+    void ConnectLaunchers();
+    void ConnectListAndPreviewPresses();
+    void ApplyCanvasPointer();
+    void IconDropped(int from, int to);
+    void cboTemplatesClick(int index);
+    void FillTemplateBox();
+    bool CommandsReady() const { return questions_ != nullptr; }
+    frmWorking& Working(); // the progress window, made on first use
+
+    InspectorPanel* inspector_ = nullptr;
+    FixMode fixMode_{};
+    int currentTemplate_ = 0;
+    std::array<QLabel*, 4> statusPanels_{};
+    QToolBar* tbrFavicon_ = nullptr;
+    frmWorking* working_ = nullptr;
+    DialogLaunchers launchers_;
+    platform::DesktopOpener desktopOpener_;
+    platform::DetachedLauncher detachedLauncher_;
+    ShellServices shell_;
 };
 
 } // namespace glimworth

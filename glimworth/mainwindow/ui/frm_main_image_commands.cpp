@@ -1,0 +1,102 @@
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include "glimworth/document/image_set/image_commands.h"
+#include "glimworth/document/image_set/image_order.h"
+#include "glimworth/mainwindow/ui/event_hook.h"
+#include "glimworth/mainwindow/ui/frm_main.h"
+#include "glimworth/mainwindow/ui/icon_list_widget.h"
+#include "glimworth/mainwindow/ui/image_box.h"
+
+namespace glimworth {
+
+// Everything this window adds to the controls and menus that BuildControls
+// and BuildMenus made: pictures, the inspector, the status panels, and the
+// commands of the Image menu, the toolbar, the keys and the launchers.
+void frmMain::ConnectImageCommands()
+{
+    BuildToolbarPictures();
+    BuildStatusPanels();
+    BuildInspector();
+    ConnectMainToolbar();
+    ConnectKeys();
+    ConnectLaunchers();
+    ConnectListAndPreviewPresses();
+
+    const std::pair<const char*, void (frmMain::*)()> commands[] = {
+        {"mnuDeleteIcon", &frmMain::mnuDeleteIconClick},
+        {"mnuSort", &frmMain::mnuSortClick},
+        {"mnuInspector", &frmMain::mnuInspectorClick},
+        {"mnuExportCurrent", &frmMain::mnuExportCurrentClick},
+        {"mnuExport", &frmMain::mnuExportClick},
+        {"mnuImportImage", &frmMain::mnuImportImageClick},
+        {"mnuSetHotspot", &frmMain::mnuSetHotspotClick},
+        {"mnuSeq", &frmMain::ShowSeq},
+    };
+    for (const auto& [name, command] : commands)
+        connect(Action(name), &QAction::triggered, this, command);
+    // Each pop-up entry runs its menu command.
+    const std::pair<const char*, const char*> popups[] = {{"mnuAddIconPopup", "mnuAddIcon"},
+                                                          {"mnuDeleteIconPopup", "mnuDeleteIcon"},
+                                                          {"mnuAttributesPopup", "mnuAttributes"},
+                                                          {"mnuIconListPopupAddIcon", "mnuAddIcon"}};
+    for (const auto& [popup, command] : popups)
+        connect(Action(popup), &QAction::triggered, Action(command), &QAction::trigger);
+}
+
+void frmMain::mnuDeleteIconClick()
+{
+    if (CommandsReady())
+        DeleteIconCommand(state_, *this, *questions_);
+}
+
+void frmMain::mnuSortClick()
+{
+    if (CommandsReady())
+        SortIconsCommand(state_, *this, *questions_);
+}
+
+// A right press on the image list's free area offers Add Icon, except for a
+// cursor (one image); a right press beside the preview opens the preview's
+// menu as one on the preview does; a double click on either opens the
+// preview window.
+void frmMain::ConnectListAndPreviewPresses()
+{
+    OnEvent(picIcons_, QEvent::MouseButtonPress, [this](QEvent* event) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton && !state_.Document.CURMode)
+            Menu("mnuIconListPopup")->popup(QCursor::pos());
+        return false;
+    });
+    OnEvent(picPreviewBox_, QEvent::MouseButtonPress, [this](QEvent* event) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        emit picPreview_->MousePressed(press->button(), press->position().toPoint());
+        return false;
+    });
+    OnEvent(picPreviewBox_, QEvent::MouseButtonDblClick, [this](QEvent*) {
+        Action("mnuPreview")->trigger();
+        return false;
+    });
+    connect(picPreview_, &ImageBox::DoubleClicked, Action("mnuPreview"), &QAction::trigger);
+    connect(picIcons_->Strip(), &IconStrip::EntryDropped, this, &frmMain::IconDropped);
+}
+
+// An entry dropped onto another moves its image there; dropped onto itself it
+// moves nothing. Either way the report, the layout and the highlight follow.
+void frmMain::IconDropped(int from, int to)
+{
+    if (!state_.Document.HasImage(from) || !state_.Document.HasImage(to))
+        return;
+    if (from != to) {
+        RepositionIcon(state_, *this, from, to, false);
+        highlightedIcon_ = static_cast<int16_t>(to);
+        ArrangeIconList();
+    }
+    DoReports();
+    FormResize();
+    DrawIconEntry(to, true);
+}
+
+} // namespace glimworth

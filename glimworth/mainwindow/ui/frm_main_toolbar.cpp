@@ -1,0 +1,123 @@
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "glimworth/mainwindow/toolbar_pictures.h"
+#include "glimworth/mainwindow/ui/frm_main.h"
+#include "glimworth/mainwindow/ui/image_box.h"
+
+namespace glimworth {
+
+namespace {
+QIcon PictureIcon(const std::string& key) { return QIcon(QPixmap::fromImage(WindowPicture(key))); }
+
+// Width of status-bar panels 2 to 4 (colour, position, size).
+constexpr int StatusPanelWidth = 130;
+} // namespace
+
+void frmMain::BuildToolbarPictures()
+{
+    tbrMain_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    tbrMain_->setIconSize(QSize(WindowPictureSide, WindowPictureSide));
+    for (QAction* button : mainButtons_)
+        if (!button->isSeparator())
+            button->setIcon(PictureIcon(button->text().toStdString()));
+
+    // The one-button favicon toolbar sits at the far end of the main toolbar.
+    auto* spacer = new QWidget(tbrMain_);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    tbrMain_->addWidget(spacer);
+    tbrFavicon_ = new QToolBar(tbrMain_);
+    tbrFavicon_->setObjectName("tbrFavicon");
+    tbrFavicon_->setIconSize(QSize(WindowPictureSide, WindowPictureSide));
+    QAction* favicon = tbrFavicon_->addAction(PictureIcon("Favicon"), "Favicon");
+    favicon->setToolTip("Favicon Wizard");
+    tbrMain_->addWidget(tbrFavicon_);
+    connect(tbrFavicon_, &QToolBar::actionTriggered, Action("mnuFavicon"), &QAction::trigger);
+    connect(Action("mnuFavicon"), &QAction::enabledChanged, favicon, &QAction::setEnabled);
+}
+
+// Panel 1 holds the commands' texts; panels 2 to 4 the colour, the position
+// and the size under the pointer, each behind its picture.
+void frmMain::BuildStatusPanels()
+{
+    statusPanels_[0] = statusPanel_;
+    statusPanel_->setObjectName("StatusPanel1");
+    const char* pictures[] = {"Colors", "Position", "Size"};
+    for (int panel = 2; panel <= 4; ++panel) {
+        auto* box = new QWidget(statusBar());
+        auto* row = new QHBoxLayout(box);
+        row->setContentsMargins(2, 0, 2, 0);
+        row->setSpacing(4);
+        auto* picture = new QLabel(box);
+        picture->setPixmap(QPixmap::fromImage(WindowPicture(pictures[panel - 2])));
+        auto* text = new QLabel(box);
+        text->setObjectName(QString("StatusPanel%1").arg(panel));
+        row->addWidget(picture);
+        row->addWidget(text, 1);
+        box->setFixedWidth(StatusPanelWidth);
+        statusBar()->addPermanentWidget(box);
+        statusPanels_[static_cast<std::size_t>(panel - 1)] = text;
+    }
+}
+
+void frmMain::SetStatusPanel(int panel, const std::string& text)
+{
+    if (panel >= 1 && panel <= static_cast<int>(statusPanels_.size()))
+        statusPanels_[static_cast<std::size_t>(panel - 1)]->setText(QString::fromStdString(text));
+}
+
+QString frmMain::StatusPanelText(int panel) const
+{
+    if (panel < 1 || panel > static_cast<int>(statusPanels_.size()))
+        return {};
+    return statusPanels_[static_cast<std::size_t>(panel - 1)]->text();
+}
+
+void frmMain::ClearStatusBar()
+{
+    for (int panel = 1; panel <= static_cast<int>(statusPanels_.size()); ++panel)
+        SetStatusPanel(panel, "");
+}
+
+// Buttons that run a menu command follow that command's enabled state.
+void frmMain::ConnectMainToolbar()
+{
+    for (int index : {12, 13, 15, 18, 19, 20})
+        connect(MainToolbarButton(index), &QAction::triggered, this, [this, index] { tbrMainButtonClick(index); });
+    const std::pair<int, const char*> mirrored[] = {{12, "mnuAddIcon"}, {15, "mnuPreview"}, {18, "mnuSeq"},
+                                                    {20, "mnuPreviewANI"}};
+    for (const auto& [index, name] : mirrored) {
+        MainToolbarButton(index)->setEnabled(Action(name)->isEnabled());
+        connect(Action(name), &QAction::enabledChanged, MainToolbarButton(index), &QAction::setEnabled);
+    }
+    // After any button, the canvas pointer shows whether hotspot mode is on.
+    connect(tbrMain_, &QToolBar::actionTriggered, this, &frmMain::ApplyCanvasPointer);
+}
+
+void frmMain::tbrMainButtonClick(int index)
+{
+    switch (index) {
+    case 12: Action("mnuAddIcon")->trigger(); break;
+    case 13: Action("mnuDeleteIcon")->trigger(); break;
+    case 15: Action("mnuPreview")->trigger(); break;
+    case 18:
+        if (state_.Document.ANIMode)
+            ShowSeq();
+        break;
+    case 20: Action("mnuPreviewANI")->trigger(); break;
+    default: break; // 19 only turns hotspot mode on or off
+    }
+}
+
+void frmMain::ApplyCanvasPointer()
+{
+    if (HotspotMode())
+        picIcon_->setCursor(Qt::CrossCursor);
+    else
+        picIcon_->unsetCursor();
+}
+
+} // namespace glimworth
