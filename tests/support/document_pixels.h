@@ -14,4 +14,7 @@ RgbaImage DocumentImageAsRgba(const IconDocument& document, int index);
 // colour under a fully transparent pixel is not part of the image).
 ::testing::AssertionResult SameVisiblePixels(const RgbaImage& ours, const RgbaImage& peer);
 
+// The same test for one pixel, four bytes red, green, blue, alpha each.
+bool SameVisiblePixel(const uint8_t* ours, const uint8_t* peer);
+
 } // namespace glimworth::test
