@@ -1,7 +1,10 @@
 #include "glimworth/document/image_set/format_inspector.h"
 
+#include "glimworth/document/commands/command_questions.h"
 #include "glimworth/document/depth_name.h"
 #include "glimworth/document/document_operations.h"
+#include "glimworth/document/image_set/image_order.h"
+#include "glimworth/document/image_set/template_completion.h"
 #include "glimworth/document/image_set_checks.h"
 #include "glimworth/document/template_match.h"
 
@@ -133,6 +136,26 @@ void ShowDuplicateFormats(Questions& questions, const std::vector<std::string>& 
         message.Text += line + "\n";
     message.Icon = MessageIcon::Information;
     questions.MessageBox(message);
+}
+
+bool RunInspectorFix(EditorState& state, DocumentView& view, Questions& questions, FixMode mode, int templateIndex)
+{
+    switch (mode) {
+    case FixMode::AddMissing: AddMissingIconSizes(state, view, questions, templateIndex); return true;
+    case FixMode::Sort: SortIcons(state, view, false); return true;
+    case FixMode::FillBlanks: FillBlanks(state, view); return true;
+    case FixMode::RemoveExtra:
+        if (AgreesTo(state, questions, "ExtraFormats",
+                     "You are about to delete icons from your file.  This action cannot be undone.  Continue?"))
+            RemoveExtraFormats(state, view, templateIndex);
+        return true;
+    case FixMode::ShowDuplicates:
+        ShowDuplicateFormats(questions, DuplicateFormats(state.Document, state.Templates, templateIndex));
+        return true;
+    case FixMode::None:
+    case FixMode::AllBlank: break;
+    }
+    return false;
 }
 
 } // namespace glimworth

@@ -60,4 +60,9 @@ bool RemoveExtraFormats(EditorState& state, DocumentView& view, int templateInde
 // Shows the duplicates in a message, when there are any.
 void ShowDuplicateFormats(Questions& questions, const std::vector<std::string>& lines);
 
+// The fix button: runs the fix of a finding (removing unneeded formats after
+// a confirmation). False for a finding without a fix, which the caller
+// answers by reporting again.
+bool RunInspectorFix(EditorState& state, DocumentView& view, Questions& questions, FixMode mode, int templateIndex);
+
 } // namespace glimworth

@@ -202,8 +202,14 @@ private:
 
 public:
     // Image commands (frm_main_image_commands.cpp).
+    void mnuAddIconClick();
     void mnuDeleteIconClick();
+    void mnuAttributesClick();
     void mnuSortClick();
+    void mnuCheckIconClick();
+    void mnuCopyAllClick();
+    void mnuCopySizeClick();
+    void mnuCopyFormatClick();
 
     // The Icon Inspector (frm_main_inspector.cpp): the panel, its template
     // box and its report.

@@ -2,25 +2,11 @@
 
 #include "glimworth/document/commands/export_commands.h"
 #include "glimworth/document/commands/import_command.h"
-#include "glimworth/document/progress_bar_control.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
+#include "glimworth/mainwindow/ui/working_bar.h"
 #include "glimworth/services/ui/frm_working.h"
 
 namespace glimworth {
-
-namespace {
-// The progress window's bar, as the importer advances it.
-class WorkingBar : public ProgressBarControl {
-public:
-    explicit WorkingBar(frmWorking& window) : window_(window) {}
-    double Value() const override { return window_.Progress().Position(); }
-    double Maximum() const override { return window_.Progress().Max(); }
-    void SetValue(double value) override { window_.UpdateProgress(value, false); }
-
-private:
-    frmWorking& window_;
-};
-} // namespace
 
 void frmMain::mnuExportCurrentClick()
 {

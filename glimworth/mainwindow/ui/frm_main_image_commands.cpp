@@ -6,6 +6,9 @@
 
 #include "glimworth/document/image_set/image_commands.h"
 #include "glimworth/document/image_set/image_order.h"
+#include "glimworth/document/image_set/push_image.h"
+#include "glimworth/document/image_set/template_completion.h"
+#include "glimworth/mainwindow/ui/working_bar.h"
 #include "glimworth/mainwindow/ui/event_hook.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/mainwindow/ui/icon_list_widget.h"
@@ -27,8 +30,14 @@ void frmMain::ConnectImageCommands()
     ConnectListAndPreviewPresses();
 
     const std::pair<const char*, void (frmMain::*)()> commands[] = {
+        {"mnuAddIcon", &frmMain::mnuAddIconClick},
         {"mnuDeleteIcon", &frmMain::mnuDeleteIconClick},
+        {"mnuAttributes", &frmMain::mnuAttributesClick},
         {"mnuSort", &frmMain::mnuSortClick},
+        {"mnuCheckIcon", &frmMain::mnuCheckIconClick},
+        {"mnuCopyAll", &frmMain::mnuCopyAllClick},
+        {"mnuCopySize", &frmMain::mnuCopySizeClick},
+        {"mnuCopyFormat", &frmMain::mnuCopyFormatClick},
         {"mnuInspector", &frmMain::mnuInspectorClick},
         {"mnuExportCurrent", &frmMain::mnuExportCurrentClick},
         {"mnuExport", &frmMain::mnuExportClick},
@@ -45,6 +54,48 @@ void frmMain::ConnectImageCommands()
                                                           {"mnuIconListPopupAddIcon", "mnuAddIcon"}};
     for (const auto& [popup, command] : popups)
         connect(Action(popup), &QAction::triggered, Action(command), &QAction::trigger);
+}
+
+// Add Icon and Attributes resample with the progress window's bar, without
+// showing the window.
+void frmMain::mnuAddIconClick()
+{
+    if (!CommandsReady())
+        return;
+    WorkingBar bar(Working());
+    AddIconCommand(state_, *this, *questions_, &bar);
+}
+
+void frmMain::mnuAttributesClick()
+{
+    if (!CommandsReady())
+        return;
+    WorkingBar bar(Working());
+    AttributesCommand(state_, *this, *questions_, &bar);
+}
+
+void frmMain::mnuCheckIconClick()
+{
+    if (CommandsReady())
+        AddMissingIconSizes(state_, *this, *questions_, currentTemplate_);
+}
+
+void frmMain::mnuCopyAllClick()
+{
+    if (CommandsReady())
+        PushCurrentIcon(state_, *this, *questions_, PushTargets::All);
+}
+
+void frmMain::mnuCopySizeClick()
+{
+    if (CommandsReady())
+        PushCurrentIcon(state_, *this, *questions_, PushTargets::SameSize);
+}
+
+void frmMain::mnuCopyFormatClick()
+{
+    if (CommandsReady())
+        PushCurrentIcon(state_, *this, *questions_, PushTargets::SameFormat);
 }
 
 void frmMain::mnuDeleteIconClick()

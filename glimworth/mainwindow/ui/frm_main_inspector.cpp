@@ -5,9 +5,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "glimworth/document/commands/command_questions.h"
 #include "glimworth/document/image_set/format_inspector.h"
-#include "glimworth/document/image_set/image_order.h"
 #include "glimworth/mainwindow/launchers.h"
 #include "glimworth/mainwindow/ui/event_hook.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
@@ -108,23 +106,10 @@ void frmMain::DoReports()
 
 void frmMain::cmdFixClick()
 {
-    switch (fixMode_) {
-    case FixMode::Sort: SortIcons(state_, *this, false); break;
-    case FixMode::RemoveExtra:
-        if (CommandsReady() &&
-            AgreesTo(state_, *questions_, "ExtraFormats",
-                     "You are about to delete icons from your file.  This action cannot be undone.  Continue?"))
-            RemoveExtraFormats(state_, *this, currentTemplate_);
-        break;
-    case FixMode::ShowDuplicates:
-        if (CommandsReady())
-            ShowDuplicateFormats(*questions_, DuplicateFormats(state_.Document, state_.Templates, currentTemplate_));
-        break;
-    default:
-        DoReports();
-        FormResize();
-        break;
-    }
+    if (CommandsReady() && RunInspectorFix(state_, *this, *questions_, fixMode_, currentTemplate_))
+        return;
+    DoReports();
+    FormResize();
 }
 
 void frmMain::mnuInspectorClick()

@@ -204,3 +204,21 @@ TEST_F(WindowImageCommands, DeleteIconAsksAndKeepsTheLastImage)
     Action("mnuDeleteIcon")->trigger();
     EXPECT_EQ(state.Document.ImageCount(), 1);
 }
+
+TEST_F(WindowImageCommands, AddIconFromTheToolbarAndThePopupsSelectsTheNewImage)
+{
+    Add(32, 32, 32, A);
+    questions.ChooseFormat(15, 15, 32, 0, true).ChooseFormat(47, 47, 8);
+    window.MainToolbarButton(12)->trigger();
+    ASSERT_EQ(state.Document.ImageCount(), 2);
+    EXPECT_EQ(window.HighlightedIcon(), 1);
+    EXPECT_EQ(Strip()->Count(), 2);
+    EXPECT_EQ(state.Document.Pixel(1, 15, 15, 0), A) << "a copy of the current image";
+    EXPECT_EQ(Strip()->Entry(1).pixel(0, 0), window.palette().color(QPalette::Highlight).rgb());
+    EXPECT_TRUE(window.MainToolbarButton(13)->isEnabled()) << "two images: Delete Icon is offered";
+
+    Action("mnuIconListPopupAddIcon")->trigger();
+    ASSERT_EQ(state.Document.ImageCount(), 3);
+    EXPECT_EQ(state.Document.CurrentIcon, 2);
+    EXPECT_EQ(window.findChild<QLabel*>("lblIconInformation")->text().left(20), "48 x 48, 256 Colors ");
+}
