@@ -45,12 +45,15 @@ InspectorPanel::InspectorPanel(QWidget* parent) : QWidget(parent)
     lblCloseInspector->setToolTip("Close");
     lblCloseInspector->installEventFilter(this);
 
+    // The template box takes what the label leaves of the row.
     Label6 = new QLabel("Using icon for:", this);
     Label6->setObjectName("Label6");
-    Label6->setGeometry(8, 20, 82, 17);
+    const int labelWidth = Label6->fontMetrics().horizontalAdvance(Label6->text()) + 4;
+    Label6->setGeometry(8, 20, labelWidth, 17);
     cboTemplates = new QComboBox(this);
     cboTemplates->setObjectName("cboTemplates");
-    cboTemplates->setGeometry(92, 17, 173, 22);
+    const int boxLeft = 8 + labelWidth + 2;
+    cboTemplates->setGeometry(boxLeft, 17, design::ColumnWidth - 8 - boxLeft, 22);
 
     imgExec = Picture(this, "imgExec", "Warning");
     imgExec->setGeometry(8, 50, WindowPictureSide, WindowPictureSide);
@@ -63,7 +66,7 @@ InspectorPanel::InspectorPanel(QWidget* parent) : QWidget(parent)
     lblInspector->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     cmdFix = new QPushButton("Fix", this);
     cmdFix->setObjectName("cmdFix");
-    cmdFix->setGeometry(FixLeft, 51, 69, 25);
+    cmdFix->setGeometry(FixLeft, 51, design::ColumnWidth - 8 - FixLeft, 25);
     imgExec->hide();
     imgCheck->hide();
     cmdFix->hide();

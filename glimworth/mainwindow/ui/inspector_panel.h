@@ -16,7 +16,7 @@ struct InspectorReport;
 class InspectorPanel : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int FixLeft = 196;
+    static constexpr int FixLeft = 188;
 
     explicit InspectorPanel(QWidget* parent);
 
