@@ -22,16 +22,20 @@ using Drawing = std::function<void(QPainter&)>;
 
 QPen Outline(const QColor& color = Ink, double width = 1) { return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
+// A closed outline through the points.
+QPainterPath Closed(std::initializer_list<QPointF> points)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(QList<QPointF>(points)));
+    path.closeSubpath();
+    return path;
+}
+
 // A page with a folded corner, its top-left at (x, y).
 void Page(QPainter& p, double x, double y, double width, double height)
 {
-    QPainterPath page;
-    page.moveTo(x, y);
-    page.lineTo(x + width - 3, y);
-    page.lineTo(x + width, y + 3);
-    page.lineTo(x + width, y + height);
-    page.lineTo(x, y + height);
-    page.closeSubpath();
+    const QPainterPath page =
+        Closed({{x, y}, {x + width - 3, y}, {x + width, y + 3}, {x + width, y + height}, {x, y + height}});
     p.setPen(Outline());
     p.setBrush(Paper);
     p.drawPath(page);
@@ -68,11 +72,7 @@ void CurvedArrow(QPainter& p, bool toTheRight)
     p.setPen(Outline(Blue, 2));
     p.setBrush(Qt::NoBrush);
     p.drawPath(arc);
-    QPainterPath head;
-    head.moveTo(1.5, 4);
-    head.lineTo(6.5, 9.5);
-    head.lineTo(1.5, 10.5);
-    head.closeSubpath();
+    const QPainterPath head = Closed({{1.5, 4}, {6.5, 9.5}, {1.5, 10.5}});
     p.setPen(Outline(Blue));
     p.setBrush(Blue);
     p.drawPath(head);
@@ -93,12 +93,7 @@ const std::map<std::string, Drawing>& Drawings()
              p.setBrush(Folder.darker(115));
              p.drawRect(QRectF(1.5, 3.5, 12, 10));
              p.drawRect(QRectF(1.5, 2.5, 5, 1));
-             QPainterPath flap;
-             flap.moveTo(1.5, 13.5);
-             flap.lineTo(4.5, 6.5);
-             flap.lineTo(15.5, 6.5);
-             flap.lineTo(12.5, 13.5);
-             flap.closeSubpath();
+             const QPainterPath flap = Closed({{1.5, 13.5}, {4.5, 6.5}, {15.5, 6.5}, {12.5, 13.5}});
              p.setBrush(Folder);
              p.drawPath(flap);
          }},
@@ -196,11 +191,7 @@ const std::map<std::string, Drawing>& Drawings()
              p.setPen(Outline());
              p.setBrush(Paper);
              p.drawRect(QRectF(1.5, 2.5, 13, 11));
-             QPainterPath play;
-             play.moveTo(6, 5);
-             play.lineTo(11.5, 8);
-             play.lineTo(6, 11);
-             play.closeSubpath();
+             const QPainterPath play = Closed({{6, 5}, {11.5, 8}, {6, 11}});
              p.setPen(Outline(Green));
              p.setBrush(Green);
              p.drawPath(play);
@@ -213,28 +204,14 @@ const std::map<std::string, Drawing>& Drawings()
              p.setPen(Outline(Blue));
              p.drawEllipse(QRectF(5, 1.5, 6, 13));
              p.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
-             QPainterPath star;
-             star.moveTo(12, 8.5);
-             star.lineTo(13.2, 11);
-             star.lineTo(15.8, 11.3);
-             star.lineTo(13.8, 13);
-             star.lineTo(14.4, 15.6);
-             star.lineTo(12, 14.2);
-             star.lineTo(9.6, 15.6);
-             star.lineTo(10.2, 13);
-             star.lineTo(8.2, 11.3);
-             star.lineTo(10.8, 11);
-             star.closeSubpath();
+             const QPainterPath star = Closed({{12, 8.5}, {13.2, 11}, {15.8, 11.3}, {13.8, 13}, {14.4, 15.6},
+                                               {12, 14.2}, {9.6, 15.6}, {10.2, 13}, {8.2, 11.3}, {10.8, 11}});
              p.setPen(Outline(Ink, 0.8));
              p.setBrush(Folder);
              p.drawPath(star);
          }},
         {"Warning", [](QPainter& p) {
-             QPainterPath sign;
-             sign.moveTo(8, 1.5);
-             sign.lineTo(15, 14.5);
-             sign.lineTo(1, 14.5);
-             sign.closeSubpath();
+             const QPainterPath sign = Closed({{8, 1.5}, {15, 14.5}, {1, 14.5}});
              p.setPen(Outline(Ink));
              p.setBrush(QColor(250, 200, 40));
              p.drawPath(sign);
@@ -267,15 +244,7 @@ const std::map<std::string, Drawing>& Drawings()
              p.setPen(Outline(Grey));
              p.drawLine(QPointF(8, 1), QPointF(8, 15));
              p.drawLine(QPointF(1, 8), QPointF(15, 8));
-             QPainterPath arrow;
-             arrow.moveTo(4, 3);
-             arrow.lineTo(4, 13);
-             arrow.lineTo(6.5, 10.5);
-             arrow.lineTo(8.5, 14.5);
-             arrow.lineTo(10, 13.8);
-             arrow.lineTo(8, 10);
-             arrow.lineTo(11, 10);
-             arrow.closeSubpath();
+             const QPainterPath arrow = Closed({{4, 3}, {4, 13}, {6.5, 10.5}, {8.5, 14.5}, {10, 13.8}, {8, 10}, {11, 10}});
              p.setPen(Outline(Ink));
              p.setBrush(Paper);
              p.drawPath(arrow);

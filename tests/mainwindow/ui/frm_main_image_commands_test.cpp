@@ -222,3 +222,41 @@ TEST_F(WindowImageCommands, AddIconFromTheToolbarAndThePopupsSelectsTheNewImage)
     EXPECT_EQ(state.Document.CurrentIcon, 2);
     EXPECT_EQ(window.findChild<QLabel*>("lblIconInformation")->text().left(20), "48 x 48, 256 Colors ");
 }
+
+TEST_F(WindowImageCommands, EachModeShowsItsCommands)
+{
+    Add(32, 32, 32);
+    Add(32, 32, 32);
+    enum Mode { Icon, Cursor, Animated };
+    const struct {
+        const char* Name;
+        std::array<bool, 3> Shown; // icon, cursor, animated cursor
+    } entries[] = {
+        {"mnuInspector", {true, false, false}},     {"mnuSeq", {false, false, true}},
+        {"mnuPreviewANI", {false, false, true}},    {"mnuSetHotspot", {false, true, true}},
+        {"mnuAddIcon", {true, false, true}},        {"mnuAddIconPopup", {true, false, true}},
+        {"mnuDeleteIcon", {true, false, true}},     {"mnuDeleteIconPopup", {true, false, true}},
+        {"mnuSort", {true, false, false}},          {"mnuCheckIcon", {true, false, false}},
+    };
+    const struct {
+        int Button;
+        std::array<bool, 3> Shown;
+    } buttons[] = {{12, {true, false, true}}, {13, {true, false, true}}, {18, {false, false, true}},
+                   {19, {false, true, true}}, {20, {false, false, true}}};
+    const char* captions[] = {"&Icon", "&Cursor", "&Cursor"};
+    for (Mode mode : {Cursor, Animated, Icon}) {
+        if (mode == Icon)
+            SwitchICOMode(state, window);
+        else if (mode == Cursor)
+            SwitchCURMode(state, window);
+        else
+            SwitchANIMode(state, window);
+        for (const auto& entry : entries)
+            EXPECT_EQ(Action(entry.Name)->isVisible(), entry.Shown[mode]) << entry.Name << " in mode " << mode;
+        for (const auto& button : buttons)
+            EXPECT_EQ(window.MainToolbarButton(button.Button)->isVisible(), button.Shown[mode])
+                << "button " << button.Button << " in mode " << mode;
+        EXPECT_EQ(window.findChild<QMenu*>("mnuIcon")->title(), captions[mode]);
+        EXPECT_EQ(Strip()->DelayBox(1)->isVisible(), mode == Animated);
+    }
+}
