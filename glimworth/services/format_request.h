@@ -25,7 +25,6 @@ struct FormatRequest {
     bool Disable32 = false;
     bool Disable48 = false;
     bool Disable256 = false;
-    bool DisableCustom = false; // the custom size boxes (a cursor's or a frame's size is fixed)
 };
 
 // Buttons of message boxes and questions, as the callers store them in Answer.

@@ -23,13 +23,13 @@ void Propose(FormatRequest& request, int16_t maxX, int16_t maxY, int16_t bitDept
 }
 
 // A cursor's and a frame's size is fixed: only 32 x 32 (or the size the
-// dialog preselects) can be chosen.
+// dialog preselects) can be chosen; without the other fixed sizes the dialog
+// offers no custom size either.
 void OfferOnlyCursorSize(FormatRequest& request)
 {
     request.Disable16 = true;
     request.Disable48 = true;
     request.Disable256 = true;
-    request.DisableCustom = true;
 }
 
 void ShowIconLimit(Questions& questions)

@@ -44,6 +44,7 @@ frmMain::frmMain(EditorState& state, QWidget* parent) : QMainWindow(parent), sta
     BuildControls();
     ConnectCommands();
     ConnectImageCommands();
+    ConnectDialogLaunchers();
     CaptionChanged();
 }
 

@@ -43,6 +43,7 @@ enum class FixMode : int16_t;
 // frm_main_switch.cpp, frm_main_startup.cpp (start-up and closing),
 // frm_main_settings.cpp (window settings and recent files),
 // frm_main_file_commands.cpp (New, Open, Save, Save As, Close),
+// frm_main_dialog_launchers.cpp (Properties, Preview, Sequence),
 // frm_main_image_commands.cpp, frm_main_inspector.cpp, frm_main_export.cpp,
 // frm_main_toolbar.cpp, frm_main_keys.cpp, frm_main_modes.cpp,
 // frm_main_launchers.cpp.
@@ -134,6 +135,13 @@ public:
     bool ShowGrid() const { return showGrid_; }
     int16_t HighlightedIcon() const { return highlightedIcon_; }
     const WindowLayout& Layout() const { return layout_; }
+    // Document dialogs: Properties, Preview Icon (images up to 64 x 64),
+    // Preview Animated Cursor and the sequence editor.
+    void mnuPropertiesClick();
+    void mnuPreviewClick();
+    void mnuPreviewANIClick();
+    void ShowSeq();
+
     // Button 1..20 of the main toolbar (separators included).
     QAction* MainToolbarButton(int index) const { return mainButtons_[static_cast<std::size_t>(index - 1)]; }
 
@@ -147,6 +155,7 @@ private:
     void BuildMenus();
     void BuildToolbars();
     void ConnectCommands();
+    void ConnectDialogLaunchers();
     QAction* Action(const char* name) const;
     QMenu* Menu(const char* name) const;
 
@@ -243,14 +252,12 @@ public:
     // Modes (frm_main_modes.cpp): hotspot mode lasts while toolbar button 19
     // is pressed.
     void mnuSetHotspotClick();
-    void ShowSeq();
     bool HotspotMode() const;
 
     // Launchers (frm_main_launchers.cpp). The dialogs of other windows are
     // handed in; a menu entry stays disabled until its dialog is there.
     struct DialogLaunchers {
-        std::function<void()> Print, Properties, Preview, PreviewAnimated, Sequence, Favicon, CreateFolderIcon,
-            SetFolderIcon, Preferences, Update, About;
+        std::function<void()> Print, Favicon, CreateFolderIcon, SetFolderIcon, Preferences, Update, About;
     };
     void SetDialogLaunchers(DialogLaunchers launchers);
     // Where help pages, web pages and the icon customizer are opened; by

@@ -43,7 +43,6 @@ void frmMain::ConnectImageCommands()
         {"mnuExport", &frmMain::mnuExportClick},
         {"mnuImportImage", &frmMain::mnuImportImageClick},
         {"mnuSetHotspot", &frmMain::mnuSetHotspotClick},
-        {"mnuSeq", &frmMain::ShowSeq},
     };
     for (const auto& [name, command] : commands)
         connect(Action(name), &QAction::triggered, this, command);
@@ -111,9 +110,8 @@ void frmMain::mnuSortClick()
 }
 
 // A right press on the image list's free area offers Add Icon, except for a
-// cursor (one image); a right press beside the preview opens the preview's
-// menu as one on the preview does; a double click on either opens the
-// preview window.
+// cursor (one image); a right press or a double click beside the preview
+// acts as one on the preview does.
 void frmMain::ConnectListAndPreviewPresses()
 {
     OnEvent(picIcons_, QEvent::MouseButtonPress, [this](QEvent* event) {
@@ -130,7 +128,6 @@ void frmMain::ConnectListAndPreviewPresses()
         Action("mnuPreview")->trigger();
         return false;
     });
-    connect(picPreview_, &ImageBox::DoubleClicked, Action("mnuPreview"), &QAction::trigger);
     connect(picIcons_->Strip(), &IconStrip::EntryDropped, this, &frmMain::IconDropped);
 }
 

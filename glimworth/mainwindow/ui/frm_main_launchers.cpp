@@ -21,10 +21,6 @@ struct DialogEntry {
 };
 const DialogEntry DialogEntries[] = {
     {"mnuPrint", &frmMain::DialogLaunchers::Print},
-    {"mnuProperties", &frmMain::DialogLaunchers::Properties},
-    {"mnuPreview", &frmMain::DialogLaunchers::Preview},
-    {"mnuPreviewANI", &frmMain::DialogLaunchers::PreviewAnimated},
-    {"mnuSeq", &frmMain::DialogLaunchers::Sequence},
     {"mnuFavicon", &frmMain::DialogLaunchers::Favicon},
     {"mnuCreateFolderIcon", &frmMain::DialogLaunchers::CreateFolderIcon},
     {"mnuFolder", &frmMain::DialogLaunchers::SetFolderIcon},
@@ -42,8 +38,8 @@ void frmMain::ConnectLaunchers()
     shell_.ProgramFolder = platform::ProgramFolder();
     for (const DialogEntry& entry : DialogEntries) {
         Action(entry.Name)->setEnabled(false);
-        // The sequence and the preferences have steps of their own around the dialog.
-        if (entry.Launcher == &DialogLaunchers::Sequence || entry.Launcher == &DialogLaunchers::Preferences)
+        // The preferences have steps of their own around the dialog.
+        if (entry.Launcher == &DialogLaunchers::Preferences)
             continue;
         connect(Action(entry.Name), &QAction::triggered, this, [this, entry] {
             if (entry.Launcher == &DialogLaunchers::About)

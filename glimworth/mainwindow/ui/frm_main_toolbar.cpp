@@ -82,17 +82,14 @@ void frmMain::ClearStatusBar()
         SetStatusPanel(panel, "");
 }
 
-// Buttons that run a menu command follow that command's enabled state.
+// The image buttons run the Image menu's commands (the document dialogs'
+// buttons are connected with those dialogs); Add Icon follows its menu
+// entry's enabled state.
 void frmMain::ConnectMainToolbar()
 {
-    for (int index : {12, 13, 15, 18, 19, 20})
+    for (int index : {12, 13})
         connect(MainToolbarButton(index), &QAction::triggered, this, [this, index] { tbrMainButtonClick(index); });
-    const std::pair<int, const char*> mirrored[] = {{12, "mnuAddIcon"}, {15, "mnuPreview"}, {18, "mnuSeq"},
-                                                    {20, "mnuPreviewANI"}};
-    for (const auto& [index, name] : mirrored) {
-        MainToolbarButton(index)->setEnabled(Action(name)->isEnabled());
-        connect(Action(name), &QAction::enabledChanged, MainToolbarButton(index), &QAction::setEnabled);
-    }
+    connect(Action("mnuAddIcon"), &QAction::enabledChanged, MainToolbarButton(12), &QAction::setEnabled);
     // After any button, the canvas pointer shows whether hotspot mode is on.
     connect(tbrMain_, &QToolBar::actionTriggered, this, &frmMain::ApplyCanvasPointer);
 }
@@ -102,12 +99,6 @@ void frmMain::tbrMainButtonClick(int index)
     switch (index) {
     case 12: Action("mnuAddIcon")->trigger(); break;
     case 13: Action("mnuDeleteIcon")->trigger(); break;
-    case 15: Action("mnuPreview")->trigger(); break;
-    case 18:
-        if (state_.Document.ANIMode)
-            ShowSeq();
-        break;
-    case 20: Action("mnuPreviewANI")->trigger(); break;
     default: break; // 19 only turns hotspot mode on or off
     }
 }

@@ -222,7 +222,7 @@ TEST_F(AddingImages, AttributesResampleTheCurrentImage)
     questions.PressInMessageWindow(AnswerYes).CancelFormat();
     Attributes();
     const FormatRequest cursor = questions.AskedOf<FormatRequest>().back();
-    EXPECT_TRUE(cursor.Disable16 && cursor.Disable48 && cursor.Disable256 && cursor.DisableCustom);
+    EXPECT_TRUE(cursor.Disable16 && cursor.Disable48 && cursor.Disable256);
     EXPECT_FALSE(cursor.Disable32);
     EXPECT_EQ(state.Document.IconPixels[0], before);
 }

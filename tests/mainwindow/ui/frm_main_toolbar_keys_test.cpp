@@ -65,29 +65,6 @@ TEST_F(WindowToolbarAndKeys, TheHotspotButtonKeepsTheCrosshairWhilePressed)
     EXPECT_FALSE(window.HotspotMode()) << "an icon has no hotspot";
 }
 
-TEST_F(WindowToolbarAndKeys, TheSequenceButtonActsOnlyForAnAnimatedCursor)
-{
-    int shown = 0;
-    frmMain::DialogLaunchers launchers;
-    launchers.Sequence = [&shown] { ++shown; };
-    window.SetDialogLaunchers(launchers);
-    Add(32, 32, 32);
-    Add(32, 32, 32);
-    window.tbrMainButtonClick(18);
-    EXPECT_EQ(shown, 0) << "icon mode";
-    SwitchANIMode(state, window);
-    window.MainToolbarButton(18)->trigger();
-    EXPECT_EQ(shown, 1);
-
-    state.Document.ClearImages();
-    Add(32, 32, 32);
-    questions.AnswerMessageBox(AnswerOK);
-    Action("mnuSeq")->trigger();
-    EXPECT_EQ(shown, 1);
-    EXPECT_EQ(questions.Transcript(),
-              std::vector<std::string>{"message box: You must have more than one frame to set sequence information."});
-}
-
 TEST_F(WindowToolbarAndKeys, KeysReachTheWindowUnlessATextBoxEditsThem)
 {
     Add(16, 16, 32);
@@ -154,17 +131,17 @@ TEST_F(WindowToolbarAndKeys, TheStatusBarHasFourPanelsThatEmptyOffTheCanvas)
 
 TEST_F(WindowToolbarAndKeys, LaunchersWaitForTheirDialogs)
 {
-    for (const char* name : {"mnuPrint", "mnuProperties", "mnuPreview", "mnuPreviewANI", "mnuSeq", "mnuFavicon",
-                             "mnuCreateFolderIcon", "mnuFolder", "mnuOptions", "mnuUpdate", "mnuAbout"})
+    for (const char* name : {"mnuPrint", "mnuFavicon", "mnuCreateFolderIcon", "mnuFolder", "mnuOptions", "mnuUpdate",
+                             "mnuAbout"})
         EXPECT_FALSE(Action(name)->isEnabled()) << name;
-    EXPECT_FALSE(window.MainToolbarButton(15)->isEnabled());
 
     int about = 0;
     frmMain::DialogLaunchers launchers;
     launchers.About = [&about] { ++about; };
-    launchers.Preview = [] {};
+    launchers.Favicon = [] {};
     window.SetDialogLaunchers(launchers);
-    EXPECT_TRUE(window.MainToolbarButton(15)->isEnabled());
+    EXPECT_TRUE(Child<QToolBar>("tbrFavicon")->actions()[0]->isEnabled());
+    EXPECT_FALSE(Action("mnuUpdate")->isEnabled());
     Action("mnuAbout")->trigger();
     EXPECT_EQ(about, 1);
     EXPECT_TRUE(state.Dialogs.AboutMode);
