@@ -58,6 +58,14 @@ void IconFrame(QPainter& p, double x, double y, double side)
                 p.drawRect(QRectF(x + column * cell + 0.5, y + row * cell + 0.5, cell - 0.5, cell - 0.5));
 }
 
+// An X from corner to corner of a square.
+void Cross(QPainter& p, const QColor& color, double width, double from, double to)
+{
+    p.setPen(Outline(color, width));
+    p.drawLine(QPointF(from, from), QPointF(to, to));
+    p.drawLine(QPointF(to, from), QPointF(from, to));
+}
+
 // A curved arrow from the right to the left (mirrored for Repeat).
 void CurvedArrow(QPainter& p, bool toTheRight)
 {
@@ -140,9 +148,7 @@ const std::map<std::string, Drawing>& Drawings()
          }},
         {"Delete Icon", [](QPainter& p) {
              IconFrame(p, 1.5, 1.5, 10);
-             p.setPen(Outline(Red, 2.2));
-             p.drawLine(QPointF(9.5, 9.5), QPointF(14.5, 14.5));
-             p.drawLine(QPointF(14.5, 9.5), QPointF(9.5, 14.5));
+             Cross(p, Red, 2.2, 9.5, 14.5);
          }},
         {"Preview", [](QPainter& p) {
              p.setPen(Outline(Ink, 2.2));
@@ -227,11 +233,7 @@ const std::map<std::string, Drawing>& Drawings()
              p.drawLine(QPointF(4.5, 8.5), QPointF(7, 11));
              p.drawLine(QPointF(7, 11), QPointF(11.5, 5));
          }},
-        {"Close", [](QPainter& p) {
-             p.setPen(Outline(Ink, 1.5));
-             p.drawLine(QPointF(4, 4), QPointF(12, 12));
-             p.drawLine(QPointF(12, 4), QPointF(4, 12));
-         }},
+        {"Close", [](QPainter& p) { Cross(p, Ink, 1.5, 4, 12); }},
         {"Colors", [](QPainter& p) {
              p.setPen(Outline());
              const QColor swatches[] = {Red, Green, Blue, Folder};

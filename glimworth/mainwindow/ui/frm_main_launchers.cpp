@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QPrinterInfo>
 
 #include "glimworth/mainwindow/launchers.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
@@ -66,6 +67,9 @@ void frmMain::SetDialogLaunchers(DialogLaunchers launchers)
     launchers_ = std::move(launchers);
     for (const DialogEntry& entry : DialogEntries)
         Action(entry.Name)->setEnabled(static_cast<bool>(launchers_.*entry.Launcher));
+    // Printing also needs a printer.
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        Action("mnuPrint")->setEnabled(false);
 }
 
 void frmMain::SetShellServices(const ShellServices& services) { shell_ = services; }
