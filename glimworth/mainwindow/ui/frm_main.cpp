@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "glimworth/canvas/ui/canvas_editing.h"
 #include "glimworth/mainwindow/ui/icon_list_widget.h"
 #include "glimworth/mainwindow/ui/image_box.h"
 #include "glimworth/mainwindow/window_caption.h"
@@ -43,8 +44,9 @@ frmMain::frmMain(EditorState& state, QWidget* parent) : QMainWindow(parent), sta
     BuildToolbars();
     BuildControls();
     ConnectCommands();
-    ConnectImageCommands();
     ConnectDialogLaunchers();
+    BuildCanvasEditing();
+    ConnectImageCommands();
     CaptionChanged();
 }
 

@@ -2,11 +2,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include <QMainWindow>
 
+#include "glimworth/canvas/canvas_view.h"
 #include "glimworth/document/document_view.h"
 #include "glimworth/document/editor_state.h"
 #include "glimworth/mainwindow/main_keys.h"
@@ -34,6 +36,7 @@ class ImageBox;
 class InspectorPanel;
 class frmWorking;
 enum class FixMode : int16_t;
+struct CanvasEditing;
 
 // The editor's main window: the zoomed canvas, the actual-size preview, the
 // image list, the menus and toolbars. It shows what the document layer holds
@@ -46,13 +49,16 @@ enum class FixMode : int16_t;
 // frm_main_dialog_launchers.cpp (Properties, Preview, Sequence),
 // frm_main_image_commands.cpp, frm_main_inspector.cpp, frm_main_export.cpp,
 // frm_main_toolbar.cpp, frm_main_keys.cpp, frm_main_modes.cpp,
-// frm_main_launchers.cpp.
-class frmMain : public QMainWindow, public DocumentView {
+// frm_main_launchers.cpp; canvas editing in glimworth/canvas/ui:
+// frm_main_canvas_input.cpp (tools and the pointer), frm_main_selection.cpp,
+// frm_main_clipboard.cpp, frm_main_undo.cpp, frm_main_text_tool.cpp.
+class frmMain : public QMainWindow, public DocumentView, public CanvasView {
     Q_OBJECT
 public:
     static constexpr int MainToolbarButtons = 20;
 
     explicit frmMain(EditorState& state, QWidget* parent = nullptr);
+    ~frmMain() override;
 
     // The document commands the window runs from start-up, the recent-file
     // entries and closing.
@@ -83,7 +89,7 @@ public:
 
     // Canvas and preview.
     void RedrawIcon(bool showSelection, bool noPreview) override;
-    void DrawIcon(bool showSelection);
+    void DrawIcon(bool showSelection) override;
     void RedrawPreview();
 
     // Image list.
@@ -145,6 +151,26 @@ public:
     // Button 1..20 of the main toolbar (separators included).
     QAction* MainToolbarButton(int index) const { return mainButtons_[static_cast<std::size_t>(index - 1)]; }
 
+    // Canvas editing: the tools, the floating selection, the clipboard, undo.
+    void tbrToolsButtonClick(Tool tool);
+    void mnuUndoClick();
+    void mnuRepeatClick();
+    void mnuCutClick();
+    void mnuCopyClick();
+    void mnuPasteClick();
+    void mnuClearSelectionClick();
+    void mnuSelectAllClick();
+    void TimerTick();
+    void DrawSelection() override;
+    void UndoRepeatChanged() override;
+    void SetStatusPanel(int panel, const std::string& text) override;
+    void ShowBand(int left, int top, int maxX, int maxY) override;
+    void HideBand() override;
+    void ToolChanged(Tool tool) override;
+    bool HotspotMode() const override;
+    void EndHotspotMode() override;
+    bool ShowTextDialog() override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -180,7 +206,6 @@ private:
     bool unloading_ = false; // closing was agreed: a further close asks nothing
     bool fitInWindow_ = true;
     bool showGrid_ = false;
-    bool shapePreview_ = false; // a dragged shape's preview lives in the selection buffer
     int16_t highlightedIcon_ = 0;
     PreviewColors previewColors_{DrawingState::GridColor1, DrawingState::GridColor2};
     WindowLayout layout_;
@@ -208,6 +233,13 @@ private:
     IconListWidget* picIcons_ = nullptr;
     QDockWidget* logDock_ = nullptr;
     QListWidget* lstLog_ = nullptr;
+
+    // Canvas editing.
+    void BuildCanvasEditing();
+    QImage PaintCanvasNow() const;
+    void PlaceMarquee();
+    void ApplyCanvasCursor();
+    std::unique_ptr<CanvasEditing> canvas_;
 
 public:
     // Image commands (frm_main_image_commands.cpp).
@@ -244,15 +276,13 @@ public:
     // The main toolbar, the status bar and the keys (frm_main_toolbar.cpp,
     // frm_main_keys.cpp). Status-bar panels count from 1.
     void tbrMainButtonClick(int index);
-    void SetStatusPanel(int panel, const std::string& text);
     QString StatusPanelText(int panel) const;
     void ClearStatusBar();
     void RunKeyCommand(KeyCommand command);
 
-    // Modes (frm_main_modes.cpp): hotspot mode lasts while toolbar button 19
-    // is pressed.
+    // Set Hotspot (frm_main_modes.cpp): hotspot mode lasts while toolbar
+    // button 19 is pressed.
     void mnuSetHotspotClick();
-    bool HotspotMode() const;
 
     // Launchers (frm_main_launchers.cpp). The dialogs of other windows are
     // handed in; a menu entry stays disabled until its dialog is there.
@@ -286,7 +316,6 @@ private:
     void ConnectKeys();
     void ConnectLaunchers();
     void ConnectListAndPreviewPresses();
-    void ApplyCanvasPointer();
     void IconDropped(int from, int to);
     void cboTemplatesClick(int index);
     void FillTemplateBox();

@@ -8,9 +8,7 @@ namespace glimworth {
 void frmMain::mnuSetHotspotClick()
 {
     MainToolbarButton(19)->setChecked(true);
-    ApplyCanvasPointer();
+    ApplyCanvasCursor();
 }
-
-bool frmMain::HotspotMode() const { return MainToolbarButton(19)->isChecked(); }
 
 } // namespace glimworth

@@ -53,7 +53,7 @@ void frmMain::ModeChanged()
         Action(name)->setVisible(icon);
     if (icon)
         MainToolbarButton(19)->setChecked(false); // an icon has no hotspot
-    ApplyCanvasPointer();
+    ApplyCanvasCursor();
     DoReports();
     RedrawIcon(state_.Sel.Selected, false);
 }

@@ -1,9 +1,9 @@
 #include <QAction>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "glimworth/canvas/ui/canvas_editing.h"
 #include "glimworth/mainwindow/toolbar_pictures.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/mainwindow/ui/image_box.h"
@@ -12,9 +12,6 @@ namespace glimworth {
 
 namespace {
 QIcon PictureIcon(const std::string& key) { return QIcon(QPixmap::fromImage(WindowPicture(key))); }
-
-// Width of status-bar panels 2 to 4 (colour, position, size).
-constexpr int StatusPanelWidth = 130;
 } // namespace
 
 void frmMain::BuildToolbarPictures()
@@ -39,34 +36,23 @@ void frmMain::BuildToolbarPictures()
     connect(Action("mnuFavicon"), &QAction::enabledChanged, favicon, &QAction::setEnabled);
 }
 
-// Panel 1 holds the commands' texts; panels 2 to 4 the colour, the position
-// and the size under the pointer, each behind its picture.
+// Panel 1 holds the commands' texts; panels 2 to 4 (colour, position and
+// size under the pointer, filled by canvas editing) each stand behind their
+// picture.
 void frmMain::BuildStatusPanels()
 {
     statusPanels_[0] = statusPanel_;
     statusPanel_->setObjectName("StatusPanel1");
     const char* pictures[] = {"Colors", "Position", "Size"};
-    for (int panel = 2; panel <= 4; ++panel) {
-        auto* box = new QWidget(statusBar());
-        auto* row = new QHBoxLayout(box);
-        row->setContentsMargins(2, 0, 2, 0);
-        row->setSpacing(4);
-        auto* picture = new QLabel(box);
-        picture->setPixmap(QPixmap::fromImage(WindowPicture(pictures[panel - 2])));
-        auto* text = new QLabel(box);
-        text->setObjectName(QString("StatusPanel%1").arg(panel));
-        row->addWidget(picture);
-        row->addWidget(text, 1);
-        box->setFixedWidth(StatusPanelWidth);
-        statusBar()->addPermanentWidget(box);
-        statusPanels_[static_cast<std::size_t>(panel - 1)] = text;
+    for (std::size_t panel = 0; panel < canvas_->Panels.size(); ++panel) {
+        QLabel* text = canvas_->Panels[panel];
+        auto* picture = new QLabel(statusBar());
+        picture->setObjectName(QString("StatusPicture%1").arg(panel + 2));
+        picture->setPixmap(QPixmap::fromImage(WindowPicture(pictures[panel])));
+        // The bar holds panel 1, then each picture before its panel.
+        statusBar()->insertPermanentWidget(1 + 2 * static_cast<int>(panel), picture);
+        statusPanels_[panel + 1] = text;
     }
-}
-
-void frmMain::SetStatusPanel(int panel, const std::string& text)
-{
-    if (panel >= 1 && panel <= static_cast<int>(statusPanels_.size()))
-        statusPanels_[static_cast<std::size_t>(panel - 1)]->setText(QString::fromStdString(text));
 }
 
 QString frmMain::StatusPanelText(int panel) const
@@ -78,7 +64,8 @@ QString frmMain::StatusPanelText(int panel) const
 
 void frmMain::ClearStatusBar()
 {
-    for (int panel = 1; panel <= static_cast<int>(statusPanels_.size()); ++panel)
+    SetStatusText("");
+    for (int panel = 2; panel <= static_cast<int>(statusPanels_.size()); ++panel)
         SetStatusPanel(panel, "");
 }
 
@@ -91,7 +78,7 @@ void frmMain::ConnectMainToolbar()
         connect(MainToolbarButton(index), &QAction::triggered, this, [this, index] { tbrMainButtonClick(index); });
     connect(Action("mnuAddIcon"), &QAction::enabledChanged, MainToolbarButton(12), &QAction::setEnabled);
     // After any button, the canvas pointer shows whether hotspot mode is on.
-    connect(tbrMain_, &QToolBar::actionTriggered, this, &frmMain::ApplyCanvasPointer);
+    connect(tbrMain_, &QToolBar::actionTriggered, this, &frmMain::ApplyCanvasCursor);
 }
 
 void frmMain::tbrMainButtonClick(int index)
@@ -101,14 +88,6 @@ void frmMain::tbrMainButtonClick(int index)
     case 13: Action("mnuDeleteIcon")->trigger(); break;
     default: break; // 19 only turns hotspot mode on or off
     }
-}
-
-void frmMain::ApplyCanvasPointer()
-{
-    if (HotspotMode())
-        picIcon_->setCursor(Qt::CrossCursor);
-    else
-        picIcon_->unsetCursor();
 }
 
 } // namespace glimworth

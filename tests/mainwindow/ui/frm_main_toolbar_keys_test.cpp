@@ -50,7 +50,8 @@ TEST_F(WindowToolbarAndKeys, TheHotspotButtonKeepsTheCrosshairWhilePressed)
 {
     Add(32, 32, 32);
     SwitchCURMode(state, window);
-    EXPECT_EQ(Canvas()->cursor().shape(), Qt::ArrowCursor);
+    const Qt::CursorShape toolPointer = Canvas()->cursor().shape();
+    ASSERT_NE(toolPointer, Qt::CrossCursor);
     Action("mnuSetHotspot")->trigger();
     EXPECT_TRUE(window.MainToolbarButton(19)->isChecked());
     EXPECT_TRUE(window.HotspotMode());
@@ -59,10 +60,11 @@ TEST_F(WindowToolbarAndKeys, TheHotspotButtonKeepsTheCrosshairWhilePressed)
     EXPECT_EQ(Canvas()->cursor().shape(), Qt::CrossCursor) << "another button leaves hotspot mode on";
     window.MainToolbarButton(19)->trigger();
     EXPECT_FALSE(window.HotspotMode()) << "the button turns it off again";
-    EXPECT_EQ(Canvas()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(Canvas()->cursor().shape(), toolPointer);
     window.MainToolbarButton(19)->trigger();
     SwitchICOMode(state, window);
     EXPECT_FALSE(window.HotspotMode()) << "an icon has no hotspot";
+    EXPECT_EQ(Canvas()->cursor().shape(), toolPointer);
 }
 
 TEST_F(WindowToolbarAndKeys, KeysReachTheWindowUnlessATextBoxEditsThem)
