@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "glimworth/canvas/choose_tool.h"
 #include "glimworth/document/commit_selection.h"
 #include "glimworth/document/icon_conversions.h"
 #include "glimworth/document/imports/picture_import.h"
@@ -32,7 +33,8 @@ void ReduceToCurrentDepth(EditorState& state, DocumentView& view)
 
 } // namespace
 
-void ImportImageCommand(EditorState& state, DocumentView& view, Questions& questions, ProgressBarControl* progressBar)
+void ImportImageCommand(EditorState& state, DocumentView& view, CanvasView& canvas, Questions& questions,
+                        ProgressBarControl* progressBar)
 {
     SetSelection(state, view);
     if (!state.Document.HasImage(state.Document.CurrentIcon))
@@ -51,6 +53,7 @@ void ImportImageCommand(EditorState& state, DocumentView& view, Questions& quest
     Selection& sel = state.Sel;
     sel.SelLeft = 0;
     sel.SelTop = 0;
+    ChooseTool(state, view, canvas, Tool::Select);
     sel.Selected = true;
     ReduceToCurrentDepth(state, view);
     view.DrawSelection();

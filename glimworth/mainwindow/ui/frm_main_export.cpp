@@ -25,7 +25,7 @@ void frmMain::mnuImportImageClick()
     if (!CommandsReady())
         return;
     WorkingBar bar(Working());
-    ImportImageCommand(state_, *this, *questions_, &bar);
+    ImportImageCommand(state_, *this, *this, *questions_, &bar);
 }
 
 // While the progress window shows, the window's commands wait: its menus and

@@ -1,6 +1,7 @@
 #include <QImage>
 
 #include "document/command_fixture.h"
+#include "glimworth/canvas/tool.h"
 #include "glimworth/document/commands/import_command.h"
 #include "glimworth/services/colour_procedures.h"
 #include "support/recording_view.h"
@@ -12,6 +13,7 @@ namespace {
 struct Importing : ::testing::Test {
     EditorState state;
     RecordingView view;
+    CanvasView canvas;
     ScriptedQuestions questions;
     TempFolder folder;
 
@@ -39,7 +41,7 @@ TEST_F(Importing, TheFloatingPictureTakesTheImagesDepth)
     ASSERT_TRUE(state.Document.AddImage(15, 15, 4, 0));
     state.Document.Saved = true;
     questions.ChooseFile(path);
-    ImportImageCommand(state, view, questions, nullptr);
+    ImportImageCommand(state, view, canvas, questions, nullptr);
     EXPECT_EQ(questions.Transcript(), std::vector<std::string>{"open dialog: Import Image"});
     ASSERT_TRUE(state.Sel.Selected);
     EXPECT_EQ(state.Sel.SelLeft, 0);
@@ -54,6 +56,7 @@ TEST_F(Importing, TheFloatingPictureTakesTheImagesDepth)
     EXPECT_EQ(Floating(2, 0), TransparentColor);
     EXPECT_EQ(view.WorkingShown, (std::vector<bool>{true, false}));
     EXPECT_GE(view.SelectionDraws, 1);
+    EXPECT_EQ(state.Drawing.ToolIndex, static_cast<int>(Tool::Select));
     EXPECT_EQ(state.Document.Pixel(0, 0, 0, 0), TransparentColor) << "the image waits for the commit";
 }
 
@@ -62,7 +65,7 @@ TEST_F(Importing, AnAlphaImageKeepsThePicturesTransparency)
     const std::string path = Picture();
     ASSERT_TRUE(state.Document.AddImage(15, 15, 32, 0));
     questions.ChooseFile(path);
-    ImportImageCommand(state, view, questions, nullptr);
+    ImportImageCommand(state, view, canvas, questions, nullptr);
     ASSERT_TRUE(state.Sel.Selected);
     EXPECT_EQ(Floating(0, 0), RGB(250, 140, 20));
     EXPECT_EQ(Floating(1, 0), RGB(0, 0, 255));
@@ -78,13 +81,13 @@ TEST_F(Importing, AFloatingSelectionIsCommittedFirstAndCancelStopsThere)
     state.Sel.SelTop = 6;
     state.Sel.Selected = true;
     questions.CancelFileDialog();
-    ImportImageCommand(state, view, questions, nullptr);
+    ImportImageCommand(state, view, canvas, questions, nullptr);
     EXPECT_FALSE(state.Sel.Selected);
     EXPECT_EQ(state.Document.Pixel(0, 5, 6, 0), RGB(1, 2, 3));
     EXPECT_TRUE(view.WorkingShown.empty());
 
     questions.ChooseFile(folder.Write("broken.png", "not a picture")).AnswerMessageBox(AnswerOK);
-    ImportImageCommand(state, view, questions, nullptr);
+    ImportImageCommand(state, view, canvas, questions, nullptr);
     EXPECT_FALSE(state.Sel.Selected);
     EXPECT_EQ(view.WorkingShown, (std::vector<bool>{true, false})) << "closed after the failure too";
 }
