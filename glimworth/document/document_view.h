@@ -38,6 +38,8 @@ public:
     // "Custom".
     virtual int CurrentTemplate() const { return -1; }
     virtual void SelectTemplate(int /*index*/) {}
+    // The image set changed in a way the inspector judges: redo its report.
+    virtual void DoReports() {}
 
     // Progress of long operations.
     virtual void SetStatusText(const std::string& /*text*/) {}

@@ -76,6 +76,16 @@ void ReduceBufferTo256Colors(PixelBuffer& buffer)
     ForEachVisibleCell(buffer, [](int32_t& color, int32_t& transparency) { color = BlendColors(color, White, transparency); });
 }
 
+void ReduceBufferToDepth(PixelBuffer& buffer, int16_t depth)
+{
+    if (depth == 1)
+        ReduceBufferToMonochrome(buffer);
+    else if (depth == 4)
+        ReduceBufferTo16Colors(buffer);
+    else if (depth == 8 || depth == 24)
+        ReduceBufferTo256Colors(buffer);
+}
+
 void ConvertIconToMonochrome(EditorState& state, DocumentView& view, bool bracketOpen)
 {
     RunReduction(state, view, bracketOpen, ReduceBufferToMonochrome);

@@ -18,6 +18,9 @@ void ReduceBufferTo16Colors(PixelBuffer& buffer);
 // 8 and 24 bits: colours stay RGB; a cell of transparency below 128 is
 // blended toward white by its transparency and made opaque.
 void ReduceBufferTo256Colors(PixelBuffer& buffer);
+// The reduction of a depth: 1, 4, and 8 or 24 bits as above; 32 bits and any
+// other depth leave the buffer as it is.
+void ReduceBufferToDepth(PixelBuffer& buffer, int16_t depth);
 
 // The editor's reductions of the Selection buffer. With bracketOpen false
 // each runs as an effect of its own: the document is marked changed; when no

@@ -46,6 +46,7 @@ frmMain::frmMain(EditorState& state, QWidget* parent) : QMainWindow(parent), sta
     ConnectCommands();
     ConnectDialogLaunchers();
     BuildCanvasEditing();
+    ConnectImageCommands();
     CaptionChanged();
 }
 

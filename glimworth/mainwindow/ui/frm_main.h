@@ -11,11 +11,14 @@
 #include "glimworth/canvas/canvas_view.h"
 #include "glimworth/document/document_view.h"
 #include "glimworth/document/editor_state.h"
+#include "glimworth/mainwindow/main_keys.h"
 #include "glimworth/mainwindow/preview_painter.h"
 #include "glimworth/mainwindow/start_up.h"
 #include "glimworth/mainwindow/window_layout.h"
 #include "glimworth/mainwindow/window_settings.h"
 #include "glimworth/services/questions.h"
+#include "platform/opener.h"
+#include "platform/program_launcher.h"
 
 class QAction;
 class QDockWidget;
@@ -31,6 +34,9 @@ namespace glimworth {
 class ColourPanel;
 class IconListWidget;
 class ImageBox;
+class InspectorPanel;
+class frmWorking;
+enum class FixMode : int16_t;
 struct CanvasEditing;
 
 // The editor's main window: the zoomed canvas, the actual-size preview, the
@@ -41,10 +47,13 @@ struct CanvasEditing;
 // frm_main_switch.cpp, frm_main_startup.cpp (start-up and closing),
 // frm_main_settings.cpp (window settings and recent files),
 // frm_main_file_commands.cpp (New, Open, Save, Save As, Close),
-// frm_main_dialog_launchers.cpp (Properties, Preview, Sequence); canvas
-// editing in glimworth/canvas/ui: frm_main_canvas_input.cpp (tools and the
-// pointer), frm_main_selection.cpp, frm_main_clipboard.cpp, frm_main_undo.cpp,
-// frm_main_text_tool.cpp; the colour panel in frm_main_colours.cpp.
+// frm_main_dialog_launchers.cpp (Properties, Preview, Sequence),
+// frm_main_image_commands.cpp, frm_main_inspector.cpp, frm_main_export.cpp,
+// frm_main_toolbar.cpp, frm_main_keys.cpp, frm_main_modes.cpp,
+// frm_main_launchers.cpp; canvas editing in glimworth/canvas/ui:
+// frm_main_canvas_input.cpp (tools and the pointer), frm_main_selection.cpp,
+// frm_main_clipboard.cpp, frm_main_undo.cpp, frm_main_text_tool.cpp; the
+// colour panel in frm_main_colours.cpp.
 class frmMain : public QMainWindow, public DocumentView, public CanvasView {
     Q_OBJECT
 public:
@@ -174,7 +183,6 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -243,6 +251,98 @@ private:
     void PlaceMarquee();
     void ApplyCanvasCursor();
     std::unique_ptr<CanvasEditing> canvas_;
+
+public:
+    // Image commands (frm_main_image_commands.cpp).
+    void mnuAddIconClick();
+    void mnuDeleteIconClick();
+    void mnuAttributesClick();
+    void mnuSortClick();
+    void mnuCheckIconClick();
+    void mnuCopyAllClick();
+    void mnuCopySizeClick();
+    void mnuCopyFormatClick();
+
+    // The Icon Inspector (frm_main_inspector.cpp): the panel, its template
+    // box and its report.
+    void DoReports() override;
+    void LoadTemplateList();
+    void LoadDefaultTemplate();
+    int CurrentTemplate() const override { return currentTemplate_; }
+    void SelectTemplate(int index) override;
+    void mnuInspectorClick();
+    void lblCloseInspectorClick();
+    void cmdFixClick();
+    FixMode CurrentFixMode() const { return fixMode_; }
+    InspectorPanel* Inspector() const { return inspector_; }
+
+    // Export, import and the progress window (frm_main_export.cpp).
+    void mnuExportCurrentClick();
+    void mnuExportClick();
+    void mnuImportImageClick();
+    void ShowWorking(bool show) override;
+    void SetProgressMax(double max) override;
+    void UpdateProgress(double value, bool add) override;
+
+    // The main toolbar, the status bar and the keys (frm_main_toolbar.cpp,
+    // frm_main_keys.cpp). Status-bar panels count from 1.
+    void tbrMainButtonClick(int index);
+    QString StatusPanelText(int panel) const;
+    void ClearStatusBar();
+    void RunKeyCommand(KeyCommand command);
+
+    // Set Hotspot (frm_main_modes.cpp): hotspot mode lasts while toolbar
+    // button 19 is pressed.
+    void mnuSetHotspotClick();
+
+    // Launchers (frm_main_launchers.cpp). The dialogs of other windows are
+    // handed in; a menu entry stays disabled until its dialog is there.
+    struct DialogLaunchers {
+        std::function<void()> Print, Favicon, CreateFolderIcon, SetFolderIcon, Preferences, Update, About;
+    };
+    void SetDialogLaunchers(DialogLaunchers launchers);
+    // Where help pages, web pages and the icon customizer are opened; by
+    // default the desktop's opener and the program's own folder.
+    struct ShellServices {
+        platform::Opener* Opener = nullptr;
+        platform::ProgramLauncher* Launcher = nullptr;
+        std::string HelpFolder;
+        std::string ProgramFolder;
+        // The folders of the built-in and the user's templates; empty: the
+        // standard ones.
+        std::string BuiltInTemplatesFolder;
+        std::string UserTemplatesFolder;
+    };
+    void SetShellServices(const ShellServices& services);
+    void UpdateWeb();
+    void mnuOptionsClick();
+    void mnuCustomizeIconsClick();
+
+private:
+    void ConnectImageCommands();
+    void BuildInspector();
+    void BuildStatusPanels();
+    void BuildToolbarPictures();
+    void ConnectMainToolbar();
+    void ConnectKeys();
+    void ConnectLaunchers();
+    void ConnectListAndPreviewPresses();
+    void IconDropped(int from, int to);
+    void cboTemplatesClick(int index);
+    void FillTemplateBox();
+    bool CommandsReady() const { return questions_ != nullptr; }
+    frmWorking& Working(); // the progress window, made on first use
+
+    InspectorPanel* inspector_ = nullptr;
+    FixMode fixMode_{};
+    int currentTemplate_ = 0;
+    std::array<QLabel*, 4> statusPanels_{};
+    QToolBar* tbrFavicon_ = nullptr;
+    frmWorking* working_ = nullptr;
+    DialogLaunchers launchers_;
+    platform::DesktopOpener desktopOpener_;
+    platform::DetachedLauncher detachedLauncher_;
+    ShellServices shell_;
 };
 
 } // namespace glimworth

@@ -12,6 +12,9 @@ namespace glimworth {
 StartUpEnd frmMain::StartUp(Questions& questions, const StartUpEnvironment& environment)
 {
     BeginStartUp(state_, questions, environment);
+    shell_.BuiltInTemplatesFolder = environment.BuiltInTemplatesFolder;
+    shell_.UserTemplatesFolder = environment.UserTemplatesFolder;
+    FillTemplateBox();
     SetFormFont(*this, state_.UseNewFont);
     LoadSettings();
     LoadRecentList();
@@ -28,7 +31,7 @@ StartUpEnd frmMain::StartUp(Questions& questions, const StartUpEnvironment& envi
 
     FormResize();
     state_.Undo.Clear();
-    Action("mnuPrint")->setEnabled(!QPrinterInfo::availablePrinterNames().isEmpty());
+    Action("mnuPrint")->setEnabled(launchers_.Print && !QPrinterInfo::availablePrinterNames().isEmpty());
     show();
     FormResize();
     return FinishStartUp(state_, questions, environment, first.FileFromCommandLine);

@@ -53,6 +53,10 @@ void frmMain::ModeChanged()
         action->setVisible(!document.CURMode);
     for (const char* name : {"mnuSort", "mnuCheckIcon"})
         Action(name)->setVisible(icon);
+    if (icon)
+        MainToolbarButton(19)->setChecked(false); // an icon has no hotspot
+    ApplyCanvasCursor();
+    DoReports();
     RedrawIcon(state_.Sel.Selected, false);
 }
 
