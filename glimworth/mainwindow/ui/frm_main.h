@@ -14,6 +14,7 @@
 #include "glimworth/mainwindow/window_layout.h"
 #include "glimworth/mainwindow/window_settings.h"
 #include "glimworth/services/questions.h"
+#include "glimworth/wizards/ui/wizard_context.h"
 
 class QAction;
 class QDockWidget;
@@ -36,7 +37,8 @@ class ImageBox;
 // frm_main_canvas.cpp, frm_main_zoom.cpp, frm_main_icon_list.cpp,
 // frm_main_switch.cpp, frm_main_startup.cpp (start-up and closing),
 // frm_main_settings.cpp (window settings and recent files),
-// frm_main_file_commands.cpp (New, Open, Save, Save As, Close).
+// frm_main_file_commands.cpp (New, Open, Save, Save As, Close),
+// frm_main_wizard_launchers.cpp (the wizards).
 class frmMain : public QMainWindow, public DocumentView {
     Q_OBJECT
 public:
@@ -128,6 +130,17 @@ public:
     // Button 1..20 of the main toolbar (separators included).
     QAction* MainToolbarButton(int index) const { return mainButtons_[static_cast<std::size_t>(index - 1)]; }
 
+    // The wizards (frm_main_wizard_launchers.cpp). ShowConvertWizard and
+    // ShowTemplateEditor are what the start dialog, the request welcome and
+    // the preferences open: the first returns whether it made icons, the
+    // second (for the TemplateFile "NEW" or a path) whether it wrote the
+    // template.
+    void mnuCreateFolderIconClick();
+    void mnuFolderClick();
+    void mnuFaviconClick();
+    bool ShowConvertWizard();
+    bool ShowTemplateEditor();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -156,6 +169,8 @@ private:
     void ApplyPlacement(const WindowPlacement& placement);
     WindowPlacement CurrentPlacement() const;
     bool QueryUnload();
+    void ConnectWizardLaunchers();
+    WizardContext MakeWizardContext();
 
     EditorState& state_;
     Questions* questions_ = nullptr;
