@@ -232,7 +232,7 @@ void frmConvert::BuildFormatsPage()
     chkGrid->setObjectName("chkGrid");
     chkGrid->setGeometry(8, 328, 200, 20);
     connect(chkGrid, &QCheckBox::toggled, this, [this] {
-        if (!picWait->isVisible())
+        if (!!picWait->isHidden())
             PreviewCurrentFormat();
     });
     picPreview = Label(picIcons, "", QRect(218, 40, ConvertPreviewSide + 2, ConvertPreviewSide + 2), "picPreview");
@@ -440,7 +440,7 @@ bool frmConvert::eventFilter(QObject* watched, QEvent* event)
 
 void frmConvert::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasUrls() && picImage->isVisible())
+    if (event->mimeData()->hasUrls() && !picImage->isHidden())
         event->acceptProposedAction();
 }
 
@@ -456,7 +456,7 @@ void frmConvert::dropEvent(QDropEvent* event)
 
 void frmConvert::cmdOKClick()
 {
-    if (picImage->isVisible()) {
+    if (!picImage->isHidden()) {
         picImage->hide();
         picIcons->show();
         cmdBack->setEnabled(true);
@@ -479,7 +479,7 @@ void frmConvert::cmdBackClick()
 
 void frmConvert::UpdateFinish()
 {
-    if (picIcons->isVisible())
+    if (!picIcons->isHidden())
         cmdOK->setEnabled(!lstTemplates->selectedItems().isEmpty());
 }
 
@@ -496,7 +496,7 @@ void frmConvert::PreviewCurrentFormat()
 {
     const int chosen = ChosenTemplate();
     const int line = lstTemplates->currentRow();
-    if (!picIcons->isVisible() || !lstTemplates->isEnabled() || !hasPicture_ || chosen < 0 || line < 0)
+    if (!!picIcons->isHidden() || !lstTemplates->isEnabled() || !hasPicture_ || chosen < 0 || line < 0)
         return;
     lstTemplates->setEnabled(false);
     picIconWait->show();

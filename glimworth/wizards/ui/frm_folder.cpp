@@ -359,7 +359,7 @@ void frmFolder::SetCaption(const char* key, const char* text)
 
 void frmFolder::cmdNextClick()
 {
-    if (picChange->isVisible()) {
+    if (!picChange->isHidden()) {
         txtSelFolder->setText(QString::fromStdString(AddBackslash(txtSelFolder->text().toStdString())));
         const FolderIconRequest request{txtSelFolder->text().toStdString(), txtIconPath->text().toStdString(),
                                         chkCopy->isChecked(),
@@ -370,17 +370,17 @@ void frmFolder::cmdNextClick()
     }
     // The editor's floating selection is left alone: Cancel loses nothing.
     SetCaption("cmdNext", "Next >");
-    if (picWelcome->isVisible()) {
+    if (!picWelcome->isHidden()) {
         ShowPage(picPicture);
         cmdBack->setEnabled(true);
         cmdNext->setEnabled(!picture_.Empty() && newPicture_);
-    } else if (picPicture->isVisible()) {
+    } else if (!picPicture->isHidden()) {
         mask->DisableMask();
         if (newPicture_)
             LayOutNewPicture();
         ShowPage(picEdit);
         SetCaption("cmdFinish", "Finish >");
-    } else if (picEdit->isVisible()) {
+    } else if (!picEdit->isHidden()) {
         SetCaption("cmdFinish", "Finish >");
         LastStep();
     }
@@ -388,7 +388,7 @@ void frmFolder::cmdNextClick()
 
 void frmFolder::cmdBackClick()
 {
-    if (picChange->isVisible()) {
+    if (!picChange->isHidden()) {
         txtSelFolder->setText(QString::fromStdString(AddBackslash(txtSelFolder->text().toStdString())));
         if (RemoveFolderIcon(txtSelFolder->text().toStdString(), context_.Ask, desktop_))
             accept();
@@ -403,17 +403,17 @@ void frmFolder::cmdBackClick()
             newPicture_ = false;
         }
         ShowEdit(edit_);
-    } else if (picPicture->isVisible()) {
+    } else if (!picPicture->isHidden()) {
         cmdBack->setEnabled(false);
         ShowPage(picWelcome);
         cmdNext->setEnabled(true);
-    } else if (picEdit->isVisible()) {
+    } else if (!picEdit->isHidden()) {
         newPicture_ = false;
         cmdBack->setEnabled(true);
         ShowPage(picPicture);
         mask->DisableMask();
         mask->chkMask->setEnabled(false);
-    } else if (picAdjust->isVisible()) {
+    } else if (!picAdjust->isHidden()) {
         SetCaption("cmdFinish", "Finish >");
         cmdNext->setEnabled(true);
         ShowPage(picEdit);
