@@ -16,6 +16,7 @@ namespace {
 QLabel* Step(QWidget* parent, const char* name, const QString& text, int top, bool bold = false)
 {
     auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText); // "<head>" is text, not markup
     label->setObjectName(name);
     label->setGeometry(24, top, 380, 18);
     if (bold)

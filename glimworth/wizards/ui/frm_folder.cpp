@@ -106,7 +106,7 @@ frmFolder::frmFolder(WizardContext context, platform::DesktopFolderIcon& desktop
 
     auto* picButtons = new QFrame(this);
     picButtons->setObjectName("picButtons");
-    picButtons->setGeometry(0, PageHeight, PageWidth, 44);
+    picButtons->setGeometry(0, PageHeight, PageWidth, 2);
     picButtons->setFrameShape(QFrame::HLine);
     cmdBack = Button(this, "cmdBack", "< &Back", QRect(206, PageHeight + 10, 82, 26));
     cmdNext = Button(this, "cmdNext", "&Next >", QRect(290, PageHeight + 10, 82, 26));
