@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "glimworth/document/commands/command_questions.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/path_procedures.h"
 #include "glimworth/services/text_procedures.h"
@@ -16,14 +17,6 @@ namespace {
 
 constexpr const char* IniName = "desktop.ini";
 constexpr const char* CopyName = "folder.ico";
-
-void Tell(Questions& questions, const std::string& text)
-{
-    MessageBoxRequest request;
-    request.Text = text;
-    request.Icon = MessageIcon::Exclamation;
-    questions.MessageBox(request);
-}
 
 bool IsFolder(const std::string& path)
 {
@@ -66,7 +59,7 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes, std::stri
 void TellFailure(Questions& questions, const std::string& key, const std::string& text, const std::string& file,
                  const std::string& reason)
 {
-    Tell(questions, ReplaceText(GetLangString("Messages", key, text), "%e", file + ": " + reason));
+    ShowFailure(questions, ReplaceText(GetLangString("Messages", key, text), "%e", file + ": " + reason));
 }
 
 bool TellSetFailure(Questions& questions, const std::string& file, const std::string& reason)
@@ -87,7 +80,7 @@ std::optional<std::string> CheckedFolder(const std::string& folderText, Question
     const std::string folder = AddBackslash(folderText);
     if (IsFolder(folder))
         return folder;
-    Tell(questions, GetLangString("Messages", "SelectFolder", "Please select a folder."));
+    ShowFailure(questions, GetLangString("Messages", "SelectFolder", "Please select a folder."));
     return std::nullopt;
 }
 
@@ -121,7 +114,7 @@ bool SetFolderIcon(const FolderIconRequest& request, Questions& questions, platf
     if (!folder)
         return false;
     if (!FileExists(request.IconPath)) {
-        Tell(questions, GetLangString("Messages", "SelectIcon", "Please select a valid icon."));
+        ShowFailure(questions, GetLangString("Messages", "SelectIcon", "Please select a valid icon."));
         return false;
     }
     std::string reason;

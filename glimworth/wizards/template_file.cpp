@@ -22,14 +22,6 @@ int16_t ColorIndexOfDepth(int16_t depth)
     }
 }
 
-std::string Trim(const std::string& text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 } // namespace
 
 std::optional<std::vector<TemplateRow>> ReadTemplateRows(const std::string& path)
@@ -69,7 +61,7 @@ bool WriteTemplateRows(const std::string& path, const std::vector<TemplateRow>& 
 
 std::optional<std::string> CheckedTemplateName(const std::string& typed)
 {
-    const std::string name = Trim(typed);
+    const std::string name = QString::fromStdString(typed).trimmed().toStdString();
     if (name.empty() || name.find('/') != std::string::npos || name.front() == '.')
         return std::nullopt;
     return name;

@@ -9,6 +9,9 @@
 
 namespace glimworth {
 
+// The open dialog's filter of the picture files a wizard reads.
+std::string WizardPictureFilter();
+
 // Reads a picture file for a wizard into a buffer of its own (the editor's
 // selection is not touched), with the import's questions and messages;
 // nothing when it was not read or the user declined.

@@ -35,29 +35,6 @@ constexpr int ViewSide = 300;
 // Where the progress page waits until Finish brings it into view.
 constexpr int OutOfSight = 2000;
 
-const char* const ImageFilter =
-    "All Supported Formats (*.bmp, *.gif, *.jpg, *.png, *.ico, *.psd)|*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.ico;*.psd|"
-    "Bitmap Images (*.bmp)|*.bmp|GIF Images (*.gif)|*.gif|JPEG Images (*.jpg,*.jpeg)|*.jpg;*.jpeg|"
-    "PNG Images (*.png)|*.png|Icon Files (*.ico)|*.ico|Adobe Photoshop Images (*.psd)|*.psd";
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, QRect geometry)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QLabel* Label(QWidget* parent, const QString& text, QRect geometry, const char* name = nullptr)
-{
-    auto* label = new QLabel(text, parent);
-    if (name)
-        label->setObjectName(name);
-    label->setGeometry(geometry);
-    return label;
-}
-
 // The eyedropper's 13 x 13 picture.
 QIcon EyedropperIcon()
 {
@@ -78,7 +55,7 @@ QWidget* WaitPanel(QWidget* parent, const char* name, const QString& text, QRect
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setAutoFillBackground(true);
     panel->setGeometry(geometry);
-    Label(panel, text, QRect(8, 6, geometry.width() - 16, 18))->setAlignment(Qt::AlignCenter);
+    MakeLabel(panel, text, QRect(8, 6, geometry.width() - 16, 18))->setAlignment(Qt::AlignCenter);
     if (bar) {
         *bar = new QProgressBar(panel);
         (*bar)->setGeometry(8, 28, geometry.width() - 16, 18);
@@ -101,10 +78,10 @@ frmConvert::frmConvert(WizardContext context, QWidget* parent) : QDialog(parent)
     BuildFormatsPage();
     BuildProgressPage();
     const int buttonsTop = PageHeight + 12;
-    cmdHelp = Button(this, "cmdHelp", "&Help", QRect(8, buttonsTop, 78, 26));
-    cmdBack = Button(this, "cmdBack", "&Back", QRect(230, buttonsTop, 78, 26));
-    cmdOK = Button(this, "cmdOK", "&Next", QRect(312, buttonsTop, 78, 26));
-    cmdCancel = Button(this, "cmdCancel", "&Cancel", QRect(400, buttonsTop, 78, 26));
+    cmdHelp = MakeButton(this, "cmdHelp", "&Help", QRect(8, buttonsTop, 78, 26));
+    cmdBack = MakeButton(this, "cmdBack", "&Back", QRect(230, buttonsTop, 78, 26));
+    cmdOK = MakeButton(this, "cmdOK", "&Next", QRect(312, buttonsTop, 78, 26));
+    cmdCancel = MakeButton(this, "cmdCancel", "&Cancel", QRect(400, buttonsTop, 78, 26));
     cmdOK->setDefault(true);
     cmdBack->setEnabled(false);
     cmdOK->setEnabled(false); // Next waits for a picture
@@ -151,15 +128,15 @@ void frmConvert::BuildPicturePage()
     imgSelect->setObjectName("imgSelect");
     imgSelect->setMouseTracking(true);
     imgSelect->installEventFilter(this);
-    picNoImage = Label(picConverCon, "No Image Loaded", QRect(0, 120, ViewSide, 20), "picNoImage");
+    picNoImage = MakeLabel(picConverCon, "No Image Loaded", QRect(0, 120, ViewSide, 20), "picNoImage");
     picNoImage->setAlignment(Qt::AlignCenter);
-    cmdBrowse = Button(picConverCon, "cmdBrowse", "Select Image", QRect(100, 148, 100, 26));
+    cmdBrowse = MakeButton(picConverCon, "cmdBrowse", "Select Image", QRect(100, 148, 100, 26));
     connect(cmdBrowse, &QPushButton::clicked, this, &frmConvert::Browse);
     lblBrowse = new LinkLabel("Change Image", Frame1);
     lblBrowse->setObjectName("lblBrowse");
     lblBrowse->setGeometry(9, 325, 80, 18);
     lblBrowse->Clicked = [this] { Browse(); };
-    lblPath = Label(Frame1, "(no image selected)", QRect(96, 325, 212, 18), "lblPath");
+    lblPath = MakeLabel(Frame1, "(no image selected)", QRect(96, 325, 212, 18), "lblPath");
 
     picConvert->MousePress = [this](QMouseEvent& event) {
         if (event.button() == Qt::LeftButton && chkPickColor->isChecked()) {
@@ -186,7 +163,7 @@ void frmConvert::BuildPicturePage()
     QLineEdit** fields[] = {&txtLeft, &txtTop, &txtWidth, &txtHeight};
     for (int i = 0; i < 4; ++i) {
         const std::string labelName = std::string("lbl") + (boxes[i].second + 3);
-        Label(fraCrop, boxes[i].first, QRect(10, 18 + 24 * i, 50, 20), labelName.c_str());
+        MakeLabel(fraCrop, boxes[i].first, QRect(10, 18 + 24 * i, 50, 20), labelName.c_str());
         QLineEdit* box = new QLineEdit(fraCrop);
         box->setObjectName(boxes[i].second);
         box->setGeometry(64, 18 + 24 * i, 66, 20);
@@ -218,7 +195,7 @@ void frmConvert::BuildFormatsPage()
     picIcons->setObjectName("picIcons");
     picIcons->setGeometry(0, 0, PageWidth, PageHeight);
     picIcons->hide();
-    Label(picIcons, "Using icon for:", QRect(8, 10, 90, 20));
+    MakeLabel(picIcons, "Using icon for:", QRect(8, 10, 90, 20));
     cboTemplates = new QComboBox(picIcons);
     cboTemplates->setObjectName("cboTemplates");
     cboTemplates->setGeometry(100, 8, 200, 24);
@@ -235,7 +212,7 @@ void frmConvert::BuildFormatsPage()
         if (!!picWait->isHidden())
             PreviewCurrentFormat();
     });
-    picPreview = Label(picIcons, "", QRect(218, 40, ConvertPreviewSide + 2, ConvertPreviewSide + 2), "picPreview");
+    picPreview = MakeLabel(picIcons, "", QRect(218, 40, ConvertPreviewSide + 2, ConvertPreviewSide + 2), "picPreview");
     picPreview->setFrameShape(QFrame::Box);
     picPreview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picIconWait = WaitPanel(picIcons, "picIconWait", "Please Wait...Preparing Preview", QRect(246, 150, 200, 32), nullptr);
@@ -277,7 +254,7 @@ void frmConvert::Browse()
 {
     FileDialogRequest request;
     request.Title = GetLangString("Constants", "Open", "Open");
-    request.Filter = GetLangString("Constants", "OpenImageFilter", ImageFilter);
+    request.Filter = WizardPictureFilter();
     request.FileMustExist = true;
     if (const auto chosen = context_.Ask.FileDialog(request); chosen && !chosen->FileName.empty())
         LoadConvert(chosen->FileName);

@@ -13,6 +13,7 @@
 #include "glimworth/services/path_procedures.h"
 #include "glimworth/services/text_procedures.h"
 #include "glimworth/services/ui/form_font.h"
+#include "glimworth/wizards/ui/wizard_widgets.h"
 
 namespace glimworth {
 namespace {
@@ -24,15 +25,6 @@ constexpr int BoxWidth = 330;
 constexpr int BoxHeight = 168;
 constexpr const char* NewTemplate = "NEW";
 constexpr const char* CompressedNames[] = {"No", "Yes"};
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, QRect geometry)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    return button;
-}
 
 int16_t Say(Questions& questions, const std::string& text, MessageButtons buttons)
 {
@@ -79,12 +71,12 @@ frmEditTemplate::frmEditTemplate(WizardContext context, const std::vector<Templa
     scrItems->setGeometry(346, 64, 16, BoxHeight + 2);
     connect(scrItems, &QScrollBar::valueChanged, this, [this](int value) { picTray->move(0, -ScrollStep * value); });
 
-    cmdAddIcon = Button(this, "cmdAddIcon", "&Add Icon", QRect(12, 240, 84, 26));
-    cmdDeleteIcon = Button(this, "cmdDeleteIcon", "&Delete Icon", QRect(100, 240, 84, 26));
-    cmdMoveUp = Button(this, "cmdMoveUp", "Move &Up", QRect(188, 240, 84, 26));
-    cmdMoveDown = Button(this, "cmdMoveDown", "Move &Down", QRect(276, 240, 86, 26));
-    cmdOK = Button(this, "cmdOK", "&OK", QRect(188, 278, 84, 26));
-    cmdCancel = Button(this, "cmdCancel", "&Cancel", QRect(276, 278, 86, 26));
+    cmdAddIcon = MakeButton(this, "cmdAddIcon", "&Add Icon", QRect(12, 240, 84, 26));
+    cmdDeleteIcon = MakeButton(this, "cmdDeleteIcon", "&Delete Icon", QRect(100, 240, 84, 26));
+    cmdMoveUp = MakeButton(this, "cmdMoveUp", "Move &Up", QRect(188, 240, 84, 26));
+    cmdMoveDown = MakeButton(this, "cmdMoveDown", "Move &Down", QRect(276, 240, 86, 26));
+    cmdOK = MakeButton(this, "cmdOK", "&OK", QRect(188, 278, 84, 26));
+    cmdCancel = MakeButton(this, "cmdCancel", "&Cancel", QRect(276, 278, 86, 26));
     cmdOK->setDefault(true);
 
     connect(cmdAddIcon, &QPushButton::clicked, this, [this] {

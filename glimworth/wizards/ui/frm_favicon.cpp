@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "glimworth/services/ui/form_font.h"
+#include "glimworth/wizards/ui/wizard_widgets.h"
 #include "glimworth/wizards/favicon.h"
 
 namespace glimworth {
@@ -22,15 +23,6 @@ QLabel* Step(QWidget* parent, const char* name, const QString& text, int top, bo
     if (bold)
         label->setStyleSheet("font-weight: bold;");
     return label;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, QRect geometry)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    return button;
 }
 
 } // namespace
@@ -52,15 +44,15 @@ frmFavicon::frmFavicon(WizardContext context, std::string desktopFolder, const Q
     Step(this, "Label1", "Add icon to web page", 14, true);
     Step(this, "Label6", "Use this wizard after you have created the icon.", 38);
     Step(this, "Label2", "Click Save to save the icon to your desktop.", 72);
-    cmdSave = Button(this, "cmdSave", "Save", QRect(40, 94, 80, 26));
+    cmdSave = MakeButton(this, "cmdSave", "Save", QRect(40, 94, 80, 26));
     Step(this, "Label3", "Copy the icon to the root directory on your website.", 134);
     Step(this, "Label4", "(http://www.example.com/favicon.ico)", 154);
     Step(this, "Label5", "Add this code to your webpage in the <head> section:", 186);
     txtCode = new QLineEdit(FaviconLinkLine, this);
     txtCode->setObjectName("txtCode");
     txtCode->setGeometry(40, 208, 290, 22);
-    cmdCopy = Button(this, "cmdCopy", "Copy", QRect(336, 206, 64, 26));
-    cmdClose = Button(this, "cmdClose", "&Close", QRect(320, 262, 80, 26));
+    cmdCopy = MakeButton(this, "cmdCopy", "Copy", QRect(336, 206, 64, 26));
+    cmdClose = MakeButton(this, "cmdClose", "&Close", QRect(320, 262, 80, 26));
 
     connect(cmdSave, &QPushButton::clicked, this,
             [this] { SaveFavicon(context_.State, context_.View, context_.Ask, desktopFolder_); });

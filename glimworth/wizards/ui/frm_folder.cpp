@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "glimworth/document/commands/command_questions.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/message_box.h"
 #include "glimworth/services/path_procedures.h"
@@ -30,11 +31,6 @@ namespace {
 constexpr int PageWidth = 470;
 constexpr int PageHeight = 326;
 
-const char* const ImageFilter =
-    "All Supported Formats (*.bmp, *.gif, *.jpg, *.png, *.ico, *.psd)|*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.ico;*.psd|"
-    "Bitmap Images (*.bmp)|*.bmp|GIF Images (*.gif)|*.gif|JPEG Images (*.jpg,*.jpeg)|*.jpg;*.jpeg|"
-    "PNG Images (*.png)|*.png|Icon Files (*.ico)|*.ico|Adobe Photoshop Images (*.psd)|*.psd";
-
 const char* const FormatCaptions[FolderFormatCount] = {
     "16 x 16      16", "32 x 32      16", "48 x 48      16", "16 x 16     256", "32 x 32     256",
     "48 x 48    256",  "16 x 16   Alpha", "32 x 32   Alpha", "48 x 48   Alpha"};
@@ -43,12 +39,8 @@ const char* const FormatNames[FolderFormatCount] = {"1616", "3216", "4816", "162
 
 QLabel* Label(QWidget* parent, const QString& text, QRect geometry, const char* name = nullptr)
 {
-    auto* label = new QLabel(text, parent);
-    if (name)
-        label->setObjectName(name);
-    label->setGeometry(geometry);
+    QLabel* label = MakeLabel(parent, text, geometry, name);
     label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
@@ -62,29 +54,12 @@ QLabel* Title(QWidget* parent, const QString& text)
     return title;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, QRect geometry)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    return button;
-}
-
 QLabel* WhiteBox(QWidget* parent, const char* name, QRect geometry)
 {
     QLabel* box = Label(parent, "", geometry, name);
     box->setAutoFillBackground(true);
     box->setStyleSheet("background-color: white;");
     return box;
-}
-
-void Tell(Questions& questions, const std::string& text)
-{
-    MessageBoxRequest request;
-    request.Text = text;
-    request.Icon = MessageIcon::Exclamation;
-    questions.MessageBox(request);
 }
 
 } // namespace
@@ -108,9 +83,9 @@ frmFolder::frmFolder(WizardContext context, platform::DesktopFolderIcon& desktop
     picButtons->setObjectName("picButtons");
     picButtons->setGeometry(0, PageHeight, PageWidth, 2);
     picButtons->setFrameShape(QFrame::HLine);
-    cmdBack = Button(this, "cmdBack", "< &Back", QRect(206, PageHeight + 10, 82, 26));
-    cmdNext = Button(this, "cmdNext", "&Next >", QRect(290, PageHeight + 10, 82, 26));
-    cmdCancel = Button(this, "cmdCancel", "&Cancel", QRect(380, PageHeight + 10, 82, 26));
+    cmdBack = MakeButton(this, "cmdBack", "< &Back", QRect(206, PageHeight + 10, 82, 26));
+    cmdNext = MakeButton(this, "cmdNext", "&Next >", QRect(290, PageHeight + 10, 82, 26));
+    cmdCancel = MakeButton(this, "cmdCancel", "&Cancel", QRect(380, PageHeight + 10, 82, 26));
     cmdNext->setDefault(true);
     cmdBack->setEnabled(false);
     connect(cmdNext, &QPushButton::clicked, this, &frmFolder::cmdNextClick);
@@ -175,7 +150,7 @@ void frmFolder::BuildPicturePage()
     txtPath->setObjectName("txtPath");
     txtPath->setGeometry(16, 70, 340, 22);
     txtPath->setReadOnly(true);
-    cmdBrowse = Button(picPicture, "cmdBrowse", "Browse", QRect(364, 68, 88, 26));
+    cmdBrowse = MakeButton(picPicture, "cmdBrowse", "Browse", QRect(364, 68, 88, 26));
     connect(cmdBrowse, &QPushButton::clicked, this, &frmFolder::cmdBrowseClick);
 
     auto* picConvertBox = new QFrame(picPicture);
@@ -319,13 +294,13 @@ void frmFolder::BuildChangePage()
     txtSelFolder = new QLineEdit("[no folder selected]", picChange);
     txtSelFolder->setObjectName("txtSelFolder");
     txtSelFolder->setGeometry(40, 94, 320, 22);
-    cmdChange = Button(picChange, "cmdChange", "&Browse", QRect(368, 92, 84, 26));
+    cmdChange = MakeButton(picChange, "cmdChange", "&Browse", QRect(368, 92, 84, 26));
     connect(cmdChange, &QPushButton::clicked, this, &frmFolder::cmdChangeClick);
     Label(picChange, "2.  Select the icon you wish to use.", QRect(24, 130, 420, 18), "lblSelectIcon");
     txtIconPath = new QLineEdit("[no icon selected]", picChange);
     txtIconPath->setObjectName("txtIconPath");
     txtIconPath->setGeometry(40, 152, 320, 22);
-    cmdIconBrowse = Button(picChange, "cmdIconBrowse", "&Browse", QRect(368, 150, 84, 26));
+    cmdIconBrowse = MakeButton(picChange, "cmdIconBrowse", "&Browse", QRect(368, 150, 84, 26));
     connect(cmdIconBrowse, &QPushButton::clicked, this, &frmFolder::cmdIconBrowseClick);
     picFolderIcon = WhiteBox(picChange, "picFolderIcon", QRect(40, 184, FolderPreviewSide, FolderPreviewSide));
     chkCopy = new QCheckBox("Copy icon to folder (reccomended)", picChange);
@@ -425,7 +400,7 @@ void frmFolder::cmdBrowseClick()
 {
     FileDialogRequest request;
     request.Title = GetLangString("Constants", "Open", "Open");
-    request.Filter = GetLangString("Constants", "OpenImageFilter", ImageFilter);
+    request.Filter = WizardPictureFilter();
     request.FileMustExist = true;
     const auto chosen = context_.Ask.FileDialog(request);
     if (!chosen || chosen->FileName.empty())
@@ -547,7 +522,7 @@ void frmFolder::AdjustBoxLostFocus(const Adjuster& adjuster)
             adjuster.Box->setText(QString::number(value));
             return;
         }
-        Tell(context_.Ask, GetLangString("Messages", adjuster.MessageKey, adjuster.MessageText));
+        ShowFailure(context_.Ask, GetLangString("Messages", adjuster.MessageKey, adjuster.MessageText));
     }
     adjuster.Box->setText(QString::number(stored));
 }

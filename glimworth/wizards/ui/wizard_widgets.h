@@ -16,6 +16,11 @@ namespace glimworth {
 
 // Small pieces the wizard forms share.
 
+// A button that is not the default by focus, and a top-left aligned label,
+// placed by geometry with the given object name (none when null).
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry);
+QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geometry, const char* name = nullptr);
+
 // A surface's pixels as an image of its size.
 QImage SurfaceImage(const WorkSurface& surface);
 
