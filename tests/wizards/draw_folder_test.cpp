@@ -66,8 +66,9 @@ TEST(FolderArt, FollowsTheMaskConventions)
                     for (int x = 0; x < side; ++x)
                         ASSERT_EQ(GetNearest16Color(picture->Point(x, y)), picture->Point(x, y));
         }
-        if (FolderDepthIndex(format) == 2)
+        if (FolderDepthIndex(format) == 2) {
             EXPECT_GT(greys, 0) << "alpha masks have soft edges";
+        }
     }
 }
 
@@ -216,8 +217,9 @@ TEST_F(CommandFixture, FolderFinishBuildsTheTickedFormats)
             for (int x = 0; x <= document.Info(image).MaxX; ++x) {
                 ASSERT_EQ(document.Pixel(image, x, y, 1), 0) << "one-bit transparency";
                 const int32_t color = document.Pixel(image, x, y, 0);
-                if (image == 0 && color >= 0)
+                if (image == 0 && color >= 0) {
                     ASSERT_EQ(GetNearest16Color(color), color);
+                }
             }
     EXPECT_EQ(document.CurrentIcon, 0);
     EXPECT_FALSE(document.Saved);

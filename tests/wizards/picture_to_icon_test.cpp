@@ -128,14 +128,17 @@ TEST_F(ConvertFixture, DepthsAndTransparentCells)
             for (int x = 0; x < 16; ++x) {
                 const int32_t color = state.Document.Pixel(image, x, y, 0);
                 const int32_t t = state.Document.Pixel(image, x, y, 1);
-                if (x < 4)
+                if (x < 4) {
                     EXPECT_EQ((Cell{color, t}), (Cell{TransparentColor, 0})) << image;
-                if (image < 2)
+                }
+                if (image < 2) {
                     EXPECT_TRUE(t == 0) << "one-bit transparency at depth " << (image ? 8 : 4);
+                }
                 if (image == 0 && color >= 0)
                     sixteen.insert(color);
-                if (image == 2 && x >= 4 && x < 8)
+                if (image == 2 && x >= 4 && x < 8) {
                     EXPECT_EQ(t, 100) << "32 bits keep partial transparency";
+                }
             }
     for (int32_t color : sixteen)
         EXPECT_EQ(GetNearest16Color(color), color);

@@ -117,10 +117,11 @@ TEST_F(FolderWizard, AdjustBoxesCheckTheirRanges)
             questions.AnswerMessageBox(AnswerOK);
         Type(c.box, c.typed);
         EXPECT_EQ(c.box->text().toStdString(), c.shown) << c.typed;
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(questions.Transcript().back(), c.message);
-        else
+        } else {
             EXPECT_EQ(questions.Transcript().size(), asked) << c.typed;
+        }
     }
     EXPECT_EQ(wizard->Formats()[8].Left, -48);
     EXPECT_EQ(wizard->Formats()[8].Density, 255);
