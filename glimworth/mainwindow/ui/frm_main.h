@@ -19,6 +19,7 @@
 #include "glimworth/services/questions.h"
 #include "platform/opener.h"
 #include "platform/program_launcher.h"
+#include "glimworth/wizards/ui/wizard_context.h"
 
 class QAction;
 class QDockWidget;
@@ -53,7 +54,8 @@ struct CanvasEditing;
 // frm_main_launchers.cpp; canvas editing in glimworth/canvas/ui:
 // frm_main_canvas_input.cpp (tools and the pointer), frm_main_selection.cpp,
 // frm_main_clipboard.cpp, frm_main_undo.cpp, frm_main_text_tool.cpp; the
-// colour panel in frm_main_colours.cpp.
+// colour panel in frm_main_colours.cpp; the wizards in
+// frm_main_wizard_launchers.cpp.
 class frmMain : public QMainWindow, public DocumentView, public CanvasView {
     Q_OBJECT
 public:
@@ -180,6 +182,17 @@ public:
     void EndHotspotMode() override;
     bool ShowTextDialog() override;
 
+    // The wizards (frm_main_wizard_launchers.cpp). ShowConvertWizard and
+    // ShowTemplateEditor are what the start dialog, the request welcome and
+    // the preferences open: the first returns whether it made icons, the
+    // second (for the TemplateFile "NEW" or a path) whether it wrote the
+    // template.
+    void mnuCreateFolderIconClick();
+    void mnuFolderClick();
+    void mnuFaviconClick();
+    bool ShowConvertWizard();
+    bool ShowTemplateEditor();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -209,6 +222,8 @@ private:
     WindowPlacement CurrentPlacement() const;
     bool QueryUnload();
     void BuildColourPanel();
+    void ConnectWizardLaunchers();
+    WizardContext MakeWizardContext();
 
     EditorState& state_;
     Questions* questions_ = nullptr;
@@ -298,7 +313,7 @@ public:
     // Launchers (frm_main_launchers.cpp). The dialogs of other windows are
     // handed in; a menu entry stays disabled until its dialog is there.
     struct DialogLaunchers {
-        std::function<void()> Print, Favicon, CreateFolderIcon, SetFolderIcon, Preferences, Update, About;
+        std::function<void()> Print, Preferences, Update, About;
     };
     void SetDialogLaunchers(DialogLaunchers launchers);
     // Where help pages, web pages and the icon customizer are opened; by

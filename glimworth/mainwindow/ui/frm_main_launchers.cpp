@@ -22,9 +22,6 @@ struct DialogEntry {
 };
 const DialogEntry DialogEntries[] = {
     {"mnuPrint", &frmMain::DialogLaunchers::Print},
-    {"mnuFavicon", &frmMain::DialogLaunchers::Favicon},
-    {"mnuCreateFolderIcon", &frmMain::DialogLaunchers::CreateFolderIcon},
-    {"mnuFolder", &frmMain::DialogLaunchers::SetFolderIcon},
     {"mnuOptions", &frmMain::DialogLaunchers::Preferences},
     {"mnuUpdate", &frmMain::DialogLaunchers::Update},
     {"mnuAbout", &frmMain::DialogLaunchers::About},

@@ -33,6 +33,7 @@ void frmMain::BuildToolbarPictures()
     favicon->setToolTip("Favicon Wizard");
     tbrMain_->addWidget(tbrFavicon_);
     connect(tbrFavicon_, &QToolBar::actionTriggered, Action("mnuFavicon"), &QAction::trigger);
+    favicon->setEnabled(Action("mnuFavicon")->isEnabled());
     connect(Action("mnuFavicon"), &QAction::enabledChanged, favicon, &QAction::setEnabled);
 }
 

@@ -43,7 +43,7 @@ TEST_F(WindowToolbarAndKeys, EveryButtonHasItsPicture)
     ASSERT_NE(favicon, nullptr);
     ASSERT_EQ(favicon->actions().size(), 1);
     EXPECT_FALSE(favicon->actions()[0]->icon().isNull());
-    EXPECT_FALSE(favicon->actions()[0]->isEnabled()) << "waits for the favicon wizard";
+    EXPECT_TRUE(favicon->actions()[0]->isEnabled()) << "follows the favicon wizard's menu entry";
 }
 
 TEST_F(WindowToolbarAndKeys, TheHotspotButtonKeepsTheCrosshairWhilePressed)
@@ -133,16 +133,13 @@ TEST_F(WindowToolbarAndKeys, TheStatusBarHasFourPanelsThatEmptyOffTheCanvas)
 
 TEST_F(WindowToolbarAndKeys, LaunchersWaitForTheirDialogs)
 {
-    for (const char* name : {"mnuPrint", "mnuFavicon", "mnuCreateFolderIcon", "mnuFolder", "mnuOptions", "mnuUpdate",
-                             "mnuAbout"})
+    for (const char* name : {"mnuPrint", "mnuOptions", "mnuUpdate", "mnuAbout"})
         EXPECT_FALSE(Action(name)->isEnabled()) << name;
 
     int about = 0;
     frmMain::DialogLaunchers launchers;
     launchers.About = [&about] { ++about; };
-    launchers.Favicon = [] {};
     window.SetDialogLaunchers(launchers);
-    EXPECT_TRUE(Child<QToolBar>("tbrFavicon")->actions()[0]->isEnabled());
     EXPECT_FALSE(Action("mnuUpdate")->isEnabled());
     Action("mnuAbout")->trigger();
     EXPECT_EQ(about, 1);
