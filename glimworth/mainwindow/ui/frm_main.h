@@ -36,7 +36,8 @@ class ImageBox;
 // frm_main_canvas.cpp, frm_main_zoom.cpp, frm_main_icon_list.cpp,
 // frm_main_switch.cpp, frm_main_startup.cpp (start-up and closing),
 // frm_main_settings.cpp (window settings and recent files),
-// frm_main_file_commands.cpp (New, Open, Save, Save As, Close).
+// frm_main_file_commands.cpp (New, Open, Save, Save As, Close),
+// frm_main_effects.cpp (the Effects menu and the nudge keys).
 class frmMain : public QMainWindow, public DocumentView {
     Q_OBJECT
 public:
@@ -156,6 +157,15 @@ private:
     void ApplyPlacement(const WindowPlacement& placement);
     WindowPlacement CurrentPlacement() const;
     bool QueryUnload();
+
+    // Effects (frm_main_effects.cpp): the Effects menu, its pop-up entries
+    // and the nudge keys.
+    void ConnectEffectCommands();
+    void mnuBrightnessClick();
+    void DrawAdjustPreview();
+    void mnuColorizeAllClick();
+    void mnuResizeClick();
+    void mnuRotateSelectionClick();
 
     EditorState& state_;
     Questions* questions_ = nullptr;

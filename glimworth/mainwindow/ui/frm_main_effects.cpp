@@ -1,0 +1,157 @@
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include <QAction>
+#include <QShortcut>
+
+#include "glimworth/canvas/effects/adjust_image_command.h"
+#include "glimworth/canvas/effects/drop_shadow.h"
+#include "glimworth/canvas/effects/effect_commands.h"
+#include "glimworth/canvas/selection_size_commands.h"
+#include "glimworth/dialogs/ui/frm_brightness.h"
+#include "glimworth/dialogs/ui/frm_resize.h"
+#include "glimworth/dialogs/ui/frm_rotate.h"
+#include "glimworth/mainwindow/ui/frm_main.h"
+#include "glimworth/mainwindow/ui/image_box.h"
+
+namespace glimworth {
+
+namespace {
+
+using Command = void (*)(EditorState&, DocumentView&);
+
+// Each command's Effects-menu entry and, where it has one, its entry in the
+// selection pop-up menu.
+struct EffectEntry {
+    const char* Menu;
+    const char* Popup;
+    Command Run;
+};
+
+const EffectEntry EffectEntries[] = {
+    {"mnuBlur", "mnuPopupBlur", Blur},
+    {"mnuSharpen", "mnuPopupSharpen", Sharpen},
+    {"mnuSmooth", "mnuPopupSmooth", SmoothAlpha},
+    {"mnuTwoTone", "mnuPopupTwoTone", TwoTone},
+    {"mnuColorize", "mnuPopupColorize", Colorize},
+    {"mnuGreyscale", "mnuPopupGreyscale", ConvertToGreyscale},
+    {"mnuInvert", "mnuPopupInvertColors", InvertColors},
+    {"mnuDropShadow", nullptr, DropShadow},
+    {"mnuFlipHorizontal", "mnuPopupFlipHorizontal", FlipHorizontal},
+    {"mnuFlipVertical", "mnuPopupFlipVertical", FlipVertical},
+    {"mnuRotateClockwise", "mnuPopupRotateClockwise",
+     [](EditorState& state, DocumentView& view) { RotateQuarter(state, view, QuarterTurn::Clockwise); }},
+    {"mnuRotateCounterClockwise", "mnuPopupRotateCounterclockwise",
+     [](EditorState& state, DocumentView& view) { RotateQuarter(state, view, QuarterTurn::CounterClockwise); }},
+};
+
+// The nudge keys: Shift with an arrow moves one cell, Shift with Page Up,
+// Page Down, End or Home diagonally, as two nudges of one cell.
+struct NudgeKey {
+    Qt::Key Key;
+    std::vector<NudgeDirection> Moves;
+};
+
+const NudgeKey NudgeKeys[] = {
+    {Qt::Key_Left, {NudgeDirection::Left}},
+    {Qt::Key_Up, {NudgeDirection::Up}},
+    {Qt::Key_Right, {NudgeDirection::Right}},
+    {Qt::Key_Down, {NudgeDirection::Down}},
+    {Qt::Key_PageUp, {NudgeDirection::Up, NudgeDirection::Right}},
+    {Qt::Key_PageDown, {NudgeDirection::Down, NudgeDirection::Right}},
+    {Qt::Key_End, {NudgeDirection::Down, NudgeDirection::Left}},
+    {Qt::Key_Home, {NudgeDirection::Up, NudgeDirection::Left}},
+};
+
+} // namespace
+
+void frmMain::ConnectEffectCommands()
+{
+    for (const EffectEntry& entry : EffectEntries) {
+        const auto run = [this, command = entry.Run] { command(state_, *this); };
+        connect(Action(entry.Menu), &QAction::triggered, this, run);
+        if (entry.Popup)
+            connect(Action(entry.Popup), &QAction::triggered, this, run);
+    }
+    const std::pair<const char*, NudgeDirection> nudges[] = {{"mnuNudgeLeft", NudgeDirection::Left},
+                                                             {"mnuNudgeUp", NudgeDirection::Up},
+                                                             {"mnuNudgeRight", NudgeDirection::Right},
+                                                             {"mnuNudgeDown", NudgeDirection::Down}};
+    for (const auto& [name, direction] : nudges)
+        connect(Action(name), &QAction::triggered, this, [this, direction] { Nudge(state_, *this, direction); });
+    for (const NudgeKey& key : NudgeKeys) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::SHIFT | key.Key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, moves = key.Moves] {
+            for (NudgeDirection direction : moves)
+                Nudge(state_, *this, direction);
+        });
+    }
+
+    const std::pair<const char*, void (frmMain::*)()> dialogs[] = {
+        {"mnuBrightness", &frmMain::mnuBrightnessClick},
+        {"mnuPopupBrightness", &frmMain::mnuBrightnessClick},
+        {"mnuColorizeAll", &frmMain::mnuColorizeAllClick},
+        {"mnuResize", &frmMain::mnuResizeClick},
+        {"mnuPopupResizeSelection", &frmMain::mnuResizeClick},
+        {"mnuRotateSelection", &frmMain::mnuRotateSelectionClick},
+        {"mnuPopupRotateSelection", &frmMain::mnuRotateSelectionClick},
+    };
+    for (const auto& [name, command] : dialogs)
+        connect(Action(name), &QAction::triggered, this, command);
+}
+
+void frmMain::mnuBrightnessClick()
+{
+    const IconDocument& document = state_.Document;
+    if (!document.HasImage(document.CurrentIcon))
+        return;
+    const int16_t depth = document.Info(document.CurrentIcon).BitDepth;
+    AdjustImage(state_, *this, [this, depth] {
+        frmBrightness dialog(this, state_.Sel, depth, state_.UseNewFont, [this] { DrawAdjustPreview(); });
+        dialog.exec();
+        return dialog.Kept();
+    });
+}
+
+void frmMain::DrawAdjustPreview()
+{
+    // Without a floating selection the buffer is the image as it will be
+    // written back: shown whole, not through an opaque selection's rules,
+    // which would let the old pixels show where a cell took the back colour.
+    Selection& selection = state_.Sel;
+    const bool opaque = selection.SelOpaque;
+    if (!selection.Selected)
+        selection.SelOpaque = false;
+    DrawIcon(true);
+    selection.SelOpaque = opaque;
+    picIcon_->repaint();
+    for (const char* name : {"mnuResize", "mnuRotateSelection"})
+        Action(name)->setEnabled(selection.Selected);
+}
+
+void frmMain::mnuColorizeAllClick()
+{
+    ColorizeAllIcons(state_, *this);
+    ResetUndosRepeats();
+}
+
+void frmMain::mnuResizeClick()
+{
+    if (!questions_ || !state_.Sel.Selected)
+        return;
+    frmResize dialog(this, state_, *questions_);
+    dialog.exec();
+    ResizeSelectionCommand(state_, *this, *questions_);
+}
+
+void frmMain::mnuRotateSelectionClick()
+{
+    if (!questions_ || !state_.Sel.Selected)
+        return;
+    frmRotate dialog(this, state_, *questions_);
+    dialog.exec();
+    RotateSelectionCommand(state_, *this, *questions_);
+}
+
+} // namespace glimworth
