@@ -6,9 +6,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "dialogs/ui/selection_dialog_fixture.h"
 #include "glimworth/dialogs/ui/frm_resize.h"
-#include "support/scripted_questions.h"
-#include "support/ui/modal.h"
 
 using namespace glimworth;
 
@@ -16,7 +15,7 @@ namespace {
 
 const std::string Integer500 = "message box: Please enter an integer between 1 and 500";
 
-class ResizeDialog : public ::testing::Test {
+class ResizeDialog : public test::SelectionDialogFixture<frmResize> {
 protected:
     void SetUp() override
     {
@@ -25,24 +24,11 @@ protected:
         state.Sel.SelTop = 9;
         state.Sel.Selected = true;
     }
-    // Opens the dialog modally and runs `act` on it once it is up.
-    void Run(const std::function<void(frmResize&)>& act)
-    {
-        frmResize dialog(nullptr, state, questions);
-        WhenModal<frmResize>([act](frmResize& open) {
-            open.activateWindow();
-            act(open);
-        });
-        dialog.exec();
-    }
     static void Type(QLineEdit* box, const char* text)
     {
         box->setFocus();
         box->setText(text);
     }
-
-    EditorState state;
-    ScriptedQuestions questions;
 };
 
 } // namespace

@@ -2,9 +2,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "dialogs/ui/selection_dialog_fixture.h"
 #include "glimworth/dialogs/ui/frm_rotate.h"
-#include "support/scripted_questions.h"
-#include "support/ui/modal.h"
 
 using namespace glimworth;
 
@@ -12,17 +11,8 @@ namespace {
 
 const std::string Integer359 = "message box: Please enter an integer between 0 and 359.";
 
-class RotateDialog : public ::testing::Test {
+class RotateDialog : public test::SelectionDialogFixture<frmRotate> {
 protected:
-    void Run(const std::function<void(frmRotate&)>& act)
-    {
-        frmRotate dialog(nullptr, state, questions);
-        WhenModal<frmRotate>([act](frmRotate& open) {
-            open.activateWindow();
-            act(open);
-        });
-        dialog.exec();
-    }
     void Enter(const char* text)
     {
         Run([text](frmRotate& dialog) {
@@ -35,9 +25,6 @@ protected:
             }
         });
     }
-
-    EditorState state;
-    ScriptedQuestions questions;
 };
 
 } // namespace
