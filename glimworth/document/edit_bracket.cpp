@@ -17,7 +17,8 @@ void AddUndo(EditorState& state, DocumentView& view)
     document.Saved = false;
     if (!document.HasImage(document.CurrentIcon))
         return;
-    state.Undo.Undo.Push(document.IconPixels[static_cast<std::size_t>(document.CurrentIcon)]);
+    const IconImageInfo& info = document.Info(document.CurrentIcon);
+    state.Undo.Undo.Push(document.IconPixels[static_cast<std::size_t>(document.CurrentIcon)], info.MaxX, info.MaxY);
     view.UndoRepeatChanged();
 }
 

@@ -44,4 +44,14 @@ bool SameVisiblePixel(const uint8_t* a, const uint8_t* b)
     return ::testing::AssertionSuccess();
 }
 
+PixelBuffer SlabRectangle(const PixelSlab& slab, int maxX, int maxY)
+{
+    PixelBuffer rectangle(maxX, maxY);
+    for (int plane : {PixelSlab::ColourPlane, PixelSlab::TransparencyPlane})
+        for (int y = 0; y <= maxY; ++y)
+            for (int x = 0; x <= maxX; ++x)
+                rectangle.at(x, y, plane) = slab.at(x, y, plane);
+    return rectangle;
+}
+
 } // namespace glimworth::test

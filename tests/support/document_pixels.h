@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "glimworth/document/icon_document.h"
+#include "glimworth/document/selection.h"
 #include "support/peer_tools.h"
 
 namespace glimworth::test {
@@ -16,5 +17,9 @@ RgbaImage DocumentImageAsRgba(const IconDocument& document, int index);
 
 // The same test for one pixel, four bytes red, green, blue, alpha each.
 bool SameVisiblePixel(const uint8_t* ours, const uint8_t* peer);
+
+// Columns 0..maxX and rows 0..maxY of a slab, both planes: what an undo
+// snapshot of that image holds.
+PixelBuffer SlabRectangle(const PixelSlab& slab, int maxX, int maxY);
 
 } // namespace glimworth::test

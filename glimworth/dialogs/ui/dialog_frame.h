@@ -1,30 +1,39 @@
 #pragma once
-#include <QDialog>
+#include <initializer_list>
 
-#include "glimworth/services/ui/twips.h"
+class QBoxLayout;
+class QDialog;
+class QFrame;
+class QLayout;
+class QPushButton;
+class QString;
+class QWidget;
 
 namespace glimworth {
 
-// The editor's fixed dialogs are designed in twips: a fixed frame with a
-// close box, centred on its owner, controls at design positions.
+// The frame every editing and document dialog shares: a title bar with only
+// the close box, owned by the main window (so no taskbar entry, and centred
+// on it when shown), the design font, and a size fixed by its layout.
+void SetUpDialogFrame(QDialog& dialog, const char* name, const QString& caption);
+// Call once the controls are laid out: the dialog takes the layout's size
+// and keeps it.
+void FixDialogSize(QDialog& dialog, QLayout& layout);
 
-inline void SetFixedDialogFrame(QDialog& dialog, const char* name, const char* caption, int widthTwips,
-                                int heightTwips)
-{
-    dialog.setObjectName(name);
-    dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    dialog.setWindowTitle(QString::fromUtf8(caption));
-    dialog.setFixedSize(Twips(widthTwips), Twips(heightTwips));
-}
-
-// A control named as in the design, at its design position in twips.
+// A control named as in the dialog's design.
 template <typename Widget>
-Widget* Placed(Widget* widget, const char* name, int left, int top, int width, int height)
+Widget* Named(Widget* widget, const char* name)
 {
     widget->setObjectName(name);
-    widget->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
     return widget;
 }
+
+// The etched line between a dialog's groups.
+QFrame* EtchedLine(QWidget* parent, const char* name);
+
+// A push button of the dialogs' design size, widened when its text needs it.
+QPushButton* DialogButton(QWidget* parent, const char* name, const QString& caption);
+
+// A row of buttons at the right, as the dialogs end.
+QBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons);
 
 } // namespace glimworth

@@ -2,13 +2,17 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QVBoxLayout>
 
 #include "glimworth/dialogs/ui/dialog_frame.h"
 #include "glimworth/services/ui/form_font.h"
+#include "glimworth/services/ui/twips.h"
 
 namespace glimworth {
 
@@ -16,65 +20,71 @@ frmBrightness::frmBrightness(QWidget* owner, Selection& selection, int16_t bitDe
                              std::function<void()> redraw)
     : QDialog(owner), selection_(selection), bitDepth_(bitDepth), redraw_(std::move(redraw))
 {
-    SetFixedDialogFrame(*this, "frmBrightness", "Adjust Image", 5055, 3555);
-    SetDesignFont(*this);
+    SetUpDialogFrame(*this, "frmBrightness", "Adjust Image");
+    // The backup comes first: the controls' design states touch nothing.
+    selection_.SelBackup = selection_.SelPixels;
 
-    lblBrightness = Placed(new QLabel("Brightness:", this), "lblBrightness", 120, 300, 810, 195);
-    sldBrightness = AddSlider("sldBrightness", 120);
-    lblContrast = Placed(new QLabel("Contrast:", this), "lblContrast", 120, 900, 690, 195);
-    sldContrast = AddSlider("sldContrast", 720);
-    Label1 = Placed(new QLabel("Gamma:", this), "Label1", 120, 1500, 585, 195);
-    sldGamma = AddSlider("sldGamma", 1320);
-    lblSat = Placed(new QLabel("Saturation:", this), "lblSat", 120, 2100, 810, 195);
-    sldSat = AddSlider("sldSat", 1920);
-    // Labels are sized for the design font; let longer texts show whole.
-    for (QLabel* label : {lblBrightness, lblContrast, Label1, lblSat})
-        label->adjustSize();
+    auto* sliders = new QGridLayout;
+    const auto addRow = [&](QLabel*& label, const char* labelName, const char* caption, QSlider*& slider,
+                            const char* sliderName) {
+        label = Named(new QLabel(caption, this), labelName);
+        slider = AddSlider(sliderName);
+        const int row = sliders->rowCount();
+        sliders->addWidget(label, row, 0);
+        sliders->addWidget(slider, row, 1);
+    };
+    addRow(lblBrightness, "lblBrightness", "Brightness:", sldBrightness, "sldBrightness");
+    addRow(lblContrast, "lblContrast", "Contrast:", sldContrast, "sldContrast");
+    addRow(Label1, "Label1", "Gamma:", sldGamma, "sldGamma");
+    addRow(lblSat, "lblSat", "Saturation:", sldSat, "sldSat");
 
-    optAll = AddChannel("optAll", "All Colors", 120, 1095);
-    optRed = AddChannel("optRed", "Red", 1320, 735);
-    optGreen = AddChannel("optGreen", "Green", 2160, 855);
-    optBlue = AddChannel("optBlue", "Blue", 3120, 735);
-    optAlpha = AddChannel("optAlpha", "Alpha", 3960, 855);
+    optAll = Named(new QRadioButton("All Colors", this), "optAll");
+    optRed = Named(new QRadioButton("Red", this), "optRed");
+    optGreen = Named(new QRadioButton("Green", this), "optGreen");
+    optBlue = Named(new QRadioButton("Blue", this), "optBlue");
+    optAlpha = Named(new QRadioButton("Alpha", this), "optAlpha");
     optAll->setChecked(true);
     optAlpha->setEnabled(bitDepth_ == 32);
+    auto* channels = new QHBoxLayout;
+    for (QRadioButton* option : {optAll, optRed, optGreen, optBlue, optAlpha})
+        channels->addWidget(option);
+
+    lneGrey = EtchedLine(this, "lneGrey");
+    cmdOK = DialogButton(this, "cmdOK", "OK");
+    cmdCancel = DialogButton(this, "cmdCancel", "Cancel");
+    cmdOK->setDefault(true);
+
+    auto* layout = new QVBoxLayout;
+    layout->addLayout(sliders);
+    layout->addLayout(channels);
+    layout->addWidget(lneGrey);
+    layout->addLayout(ButtonRow({cmdOK, cmdCancel}));
+    FixDialogSize(*this, *layout);
+    SetFormFont(*this, useNewFont);
+
     // Connected once the design state is set: opening redraws nothing.
+    for (QSlider* slider : {sldBrightness, sldContrast, sldGamma, sldSat})
+        connect(slider, &QSlider::valueChanged, this, &frmBrightness::UpdateAdjustments);
     for (QRadioButton* option : {optAll, optRed, optGreen, optBlue, optAlpha})
         connect(option, &QRadioButton::toggled, this, [this](bool checked) {
             if (checked)
                 UpdateAdjustments();
         });
-
-    // An etched separator: a grey line over a white one.
-    lneGrey = Placed(new QFrame(this), "lneGrey", 120, 3000, 4800, 30);
-    lneGrey->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-
-    cmdOK = Placed(new QPushButton("OK", this), "cmdOK", 2640, 3120, 1095, 345);
-    cmdCancel = Placed(new QPushButton("Cancel", this), "cmdCancel", 3840, 3120, 1095, 345);
-    cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &frmBrightness::reject);
-
-    SetFormFont(*this, useNewFont);
-    selection_.SelBackup = selection_.SelPixels;
 }
 
-QSlider* frmBrightness::AddSlider(const char* name, int top)
+QSlider* frmBrightness::AddSlider(const char* name)
 {
-    auto* slider = Placed(new QSlider(Qt::Horizontal, this), name, 1200, top, 3735, 495);
+    auto* slider = Named(new QSlider(Qt::Horizontal, this), name);
+    slider->setMinimumWidth(Twips(3735));
     slider->setRange(0, 100);
     slider->setValue(AdjustSettings::Neutral);
     slider->setSingleStep(1);
     slider->setPageStep(5);
     slider->setTickInterval(10);
     slider->setTickPosition(QSlider::TicksAbove);
-    connect(slider, &QSlider::valueChanged, this, &frmBrightness::UpdateAdjustments);
     return slider;
-}
-
-QRadioButton* frmBrightness::AddChannel(const char* name, const char* caption, int left, int width)
-{
-    return Placed(new QRadioButton(caption, this), name, left, 2520, width, 255);
 }
 
 AdjustSettings frmBrightness::Settings() const

@@ -55,8 +55,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QSlider* AddSlider(const char* name, int top);
-    QRadioButton* AddChannel(const char* name, const char* caption, int left, int width);
+    QSlider* AddSlider(const char* name);
     void UpdateAdjustments();
 
     Selection& selection_;

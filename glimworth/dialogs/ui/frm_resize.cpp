@@ -1,11 +1,13 @@
 #include "glimworth/dialogs/ui/frm_resize.h"
 
-#include <QApplication>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include "glimworth/dialogs/selection_size_rules.h"
 #include "glimworth/dialogs/ui/box_check.h"
@@ -13,6 +15,7 @@
 #include "glimworth/dialogs/ui/dialog_frame.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/ui/form_font.h"
+#include "glimworth/services/ui/twips.h"
 
 namespace glimworth {
 
@@ -29,32 +32,10 @@ void LookUpText(Control* control, const std::string& section, const std::string&
 frmResize::frmResize(QWidget* owner, EditorState& state, Questions& questions)
     : QDialog(owner), state_(state), questions_(questions)
 {
-    SetFixedDialogFrame(*this, "frmResize", "Resize Selection", 4575, 2310);
-    SetDesignFont(*this);
-
-    fraResize = Placed(new QGroupBox("Resize", this), "fraResize", 120, 60, 3015, 2130);
-    picResize = Placed(new QWidget(fraResize), "picResize", 60, 240, 2895, 1830);
-    imgH = Placed(new QLabel(picResize), "imgH", 60, 60, 480, 480);
-    imgH->setPixmap(HorizontalArrowPicture());
-    lblH = Placed(new QLabel("Horizontal:", picResize), "lblH", 660, 180, 945, 255);
-    txtWidth = Placed(new QLineEdit("100", picResize), "txtWidth", 1620, 135, 735, 315);
-    lblHUnit = Placed(new QLabel("%", picResize), "lblHUnit", 2415, 180, 480, 255);
-    Image1 = Placed(new QLabel(picResize), "Image1", 60, 660, 480, 480);
-    Image1->setPixmap(VerticalArrowPicture());
-    lblV = Placed(new QLabel("Vertical:", picResize), "lblV", 660, 780, 945, 255);
-    txtHeight = Placed(new QLineEdit("100", picResize), "txtHeight", 1620, 735, 735, 315);
-    lblVUnit = Placed(new QLabel("%", picResize), "lblVUnit", 2415, 780, 480, 255);
-    optPercent = Placed(new QRadioButton("Percent", picResize), "optPercent", 660, 1380, 1095, 255);
-    optPixels = Placed(new QRadioButton("Pixels", picResize), "optPixels", 1800, 1380, 1035, 255);
-    optPercent->setChecked(true);
-
-    cmdOK = Placed(new QPushButton("OK", this), "cmdOK", 3300, 180, 1095, 345);
-    cmdCancel = Placed(new QPushButton("Cancel", this), "cmdCancel", 3300, 600, 1095, 345);
-    cmdOK->setDefault(true);
-    setTabOrder(txtWidth, txtHeight);
-    setTabOrder(txtHeight, optPercent);
-    setTabOrder(optPercent, cmdOK);
-    setTabOrder(cmdOK, cmdCancel);
+    SetUpDialogFrame(*this, "frmResize", "Resize Selection");
+    BuildControls();
+    SetFormFont(*this, state_.UseNewFont);
+    SetResizeCaptions(*this);
 
     widthCheck_ = new BoxCheck(txtWidth, [this] { return CheckBox(txtWidth, state_.Sel.SelMaxX); });
     heightCheck_ = new BoxCheck(txtHeight, [this] { return CheckBox(txtHeight, state_.Sel.SelMaxY); });
@@ -62,11 +43,56 @@ frmResize::frmResize(QWidget* owner, EditorState& state, Questions& questions)
     connect(optPixels, &QRadioButton::clicked, this, &frmResize::optPixelsClick);
     connect(cmdOK, &QPushButton::clicked, this, &frmResize::cmdOKClick);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    SetFormFont(*this, state_.UseNewFont);
-    SetResizeCaptions(*this);
     // Every way of closing but OK counts as cancelled.
     state_.Format.NewMaxX = -1;
+}
+
+void frmResize::BuildControls()
+{
+    fraResize = Named(new QGroupBox("Resize", this), "fraResize");
+    picResize = Named(new QWidget(fraResize), "picResize");
+    imgH = Named(new QLabel(picResize), "imgH");
+    imgH->setPixmap(HorizontalArrowPicture());
+    lblH = Named(new QLabel("Horizontal:", picResize), "lblH");
+    txtWidth = Named(new QLineEdit("100", picResize), "txtWidth");
+    lblHUnit = Named(new QLabel("%", picResize), "lblHUnit");
+    Image1 = Named(new QLabel(picResize), "Image1");
+    Image1->setPixmap(VerticalArrowPicture());
+    lblV = Named(new QLabel("Vertical:", picResize), "lblV");
+    txtHeight = Named(new QLineEdit("100", picResize), "txtHeight");
+    lblVUnit = Named(new QLabel("%", picResize), "lblVUnit");
+    optPercent = Named(new QRadioButton("Percent", picResize), "optPercent");
+    optPixels = Named(new QRadioButton("Pixels", picResize), "optPixels");
+    optPercent->setChecked(true);
+    for (QLineEdit* box : {txtWidth, txtHeight})
+        box->setFixedWidth(Twips(735));
+    for (QLabel* unit : {lblHUnit, lblVUnit})
+        unit->setMinimumWidth(unit->fontMetrics().horizontalAdvance("pixels") + 4);
+
+    auto* rows = new QGridLayout(picResize);
+    rows->setContentsMargins(0, 0, 0, 0);
+    const auto addRow = [rows](QLabel* picture, QLabel* label, QLineEdit* box, QLabel* unit) {
+        const int row = rows->rowCount();
+        rows->addWidget(picture, row, 0);
+        rows->addWidget(label, row, 1);
+        rows->addWidget(box, row, 2);
+        rows->addWidget(unit, row, 3);
+    };
+    addRow(imgH, lblH, txtWidth, lblHUnit);
+    addRow(Image1, lblV, txtHeight, lblVUnit);
+    auto* units = new QHBoxLayout;
+    units->addWidget(optPercent);
+    units->addWidget(optPixels);
+    rows->addLayout(units, rows->rowCount(), 1, 1, 3);
+    (new QVBoxLayout(fraResize))->addWidget(picResize);
+
+    cmdOK = DialogButton(this, "cmdOK", "OK");
+    cmdCancel = DialogButton(this, "cmdCancel", "Cancel");
+    cmdOK->setDefault(true);
+    auto* layout = new QVBoxLayout;
+    layout->addWidget(fraResize);
+    layout->addLayout(ButtonRow({cmdOK, cmdCancel}));
+    FixDialogSize(*this, *layout);
 }
 
 void SetResizeCaptions(frmResize& dialog)

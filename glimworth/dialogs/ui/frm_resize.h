@@ -43,6 +43,7 @@ public:
     QPushButton* cmdCancel;
 
 private:
+    void BuildControls();
     void optPercentClick();
     void optPixelsClick();
     bool CheckBox(QLineEdit* box, int lastIndex);

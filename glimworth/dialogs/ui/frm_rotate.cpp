@@ -1,9 +1,11 @@
 #include "glimworth/dialogs/ui/frm_rotate.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "glimworth/dialogs/selection_size_rules.h"
 #include "glimworth/dialogs/ui/box_check.h"
@@ -11,31 +13,40 @@
 #include "glimworth/dialogs/ui/dialog_frame.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/ui/form_font.h"
+#include "glimworth/services/ui/twips.h"
 
 namespace glimworth {
 
 frmRotate::frmRotate(QWidget* owner, EditorState& state, Questions& questions)
     : QDialog(owner), state_(state), questions_(questions)
 {
-    SetFixedDialogFrame(*this, "frmRotate", "Rotate Selection", 4575, 1170);
-    SetDesignFont(*this);
+    SetUpDialogFrame(*this, "frmRotate", "Rotate Selection");
 
-    fraRotate = Placed(new QGroupBox("Rotate", this), "fraRotate", 120, 60, 3015, 990);
-    Image1 = Placed(new QLabel(fraRotate), "Image1", 120, 330, 480, 480);
+    fraRotate = Named(new QGroupBox("Rotate", this), "fraRotate");
+    Image1 = Named(new QLabel(fraRotate), "Image1");
     Image1->setPixmap(TurningArrowPicture());
-    lblRotate = Placed(new QLabel("Rotate:", fraRotate), "lblRotate", 720, 450, 615, 255);
-    txtRotate = Placed(new QLineEdit("0", fraRotate), "txtRotate", 1380, 405, 615, 315);
-    lblDegrees = Placed(new QLabel(QString::fromUtf8("\u00BA degrees"), fraRotate), "lblDegrees", 2055, 450, 900, 255);
+    lblRotate = Named(new QLabel("Rotate:", fraRotate), "lblRotate");
+    txtRotate = Named(new QLineEdit("0", fraRotate), "txtRotate");
+    txtRotate->setFixedWidth(Twips(615));
+    lblDegrees = Named(new QLabel(QString::fromUtf8("\u00BA degrees"), fraRotate), "lblDegrees");
+    auto* row = new QHBoxLayout(fraRotate);
+    for (QWidget* control : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(lblRotate),
+                             static_cast<QWidget*>(txtRotate), static_cast<QWidget*>(lblDegrees)})
+        row->addWidget(control);
+    row->addStretch(1);
 
-    cmdOK = Placed(new QPushButton("&OK", this), "cmdOK", 3300, 180, 1095, 345);
-    cmdCancel = Placed(new QPushButton("&Cancel", this), "cmdCancel", 3300, 600, 1095, 345);
+    cmdOK = DialogButton(this, "cmdOK", "&OK");
+    cmdCancel = DialogButton(this, "cmdCancel", "&Cancel");
     cmdOK->setDefault(true);
+    auto* layout = new QVBoxLayout;
+    layout->addWidget(fraRotate);
+    layout->addLayout(ButtonRow({cmdOK, cmdCancel}));
+    FixDialogSize(*this, *layout);
+    SetFormFont(*this, state_.UseNewFont);
 
     angleCheck_ = new BoxCheck(txtRotate, [this] { return CheckAngle(); });
     connect(cmdOK, &QPushButton::clicked, this, &frmRotate::cmdOKClick);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    SetFormFont(*this, state_.UseNewFont);
     // Every way of closing but OK with an angle means nothing to do.
     state_.Dialogs.RotateAngle = DialogResults::NoRotation;
 }

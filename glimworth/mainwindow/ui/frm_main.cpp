@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "glimworth/canvas/ui/canvas_editing.h"
 #include "glimworth/mainwindow/ui/icon_list_widget.h"
 #include "glimworth/mainwindow/ui/image_box.h"
 #include "glimworth/mainwindow/window_caption.h"
@@ -43,6 +44,8 @@ frmMain::frmMain(EditorState& state, QWidget* parent) : QMainWindow(parent), sta
     BuildToolbars();
     BuildControls();
     ConnectCommands();
+    ConnectDialogLaunchers();
+    BuildCanvasEditing();
     CaptionChanged();
 }
 

@@ -2,11 +2,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include <QMainWindow>
 
+#include "glimworth/canvas/canvas_view.h"
 #include "glimworth/document/document_view.h"
 #include "glimworth/document/editor_state.h"
 #include "glimworth/mainwindow/preview_painter.h"
@@ -28,6 +30,7 @@ namespace glimworth {
 
 class IconListWidget;
 class ImageBox;
+struct CanvasEditing;
 
 // The editor's main window: the zoomed canvas, the actual-size preview, the
 // image list, the menus and toolbars. It shows what the document layer holds
@@ -37,13 +40,18 @@ class ImageBox;
 // frm_main_switch.cpp, frm_main_startup.cpp (start-up and closing),
 // frm_main_settings.cpp (window settings and recent files),
 // frm_main_file_commands.cpp (New, Open, Save, Save As, Close),
-// frm_main_effects.cpp (the Effects menu and the nudge keys).
-class frmMain : public QMainWindow, public DocumentView {
+// frm_main_dialog_launchers.cpp (Properties, Preview, Sequence),
+// frm_main_effects.cpp (the Effects menu and the nudge keys); canvas
+// editing in glimworth/canvas/ui: frm_main_canvas_input.cpp (tools and the
+// pointer), frm_main_selection.cpp, frm_main_clipboard.cpp, frm_main_undo.cpp,
+// frm_main_text_tool.cpp.
+class frmMain : public QMainWindow, public DocumentView, public CanvasView {
     Q_OBJECT
 public:
     static constexpr int MainToolbarButtons = 20;
 
     explicit frmMain(EditorState& state, QWidget* parent = nullptr);
+    ~frmMain() override;
 
     // The document commands the window runs from start-up, the recent-file
     // entries and closing.
@@ -74,7 +82,7 @@ public:
 
     // Canvas and preview.
     void RedrawIcon(bool showSelection, bool noPreview) override;
-    void DrawIcon(bool showSelection);
+    void DrawIcon(bool showSelection) override;
     void RedrawPreview();
 
     // Image list.
@@ -126,8 +134,35 @@ public:
     bool ShowGrid() const { return showGrid_; }
     int16_t HighlightedIcon() const { return highlightedIcon_; }
     const WindowLayout& Layout() const { return layout_; }
+    // Document dialogs: Properties, Preview Icon (images up to 64 x 64),
+    // Preview Animated Cursor and the sequence editor.
+    void mnuPropertiesClick();
+    void mnuPreviewClick();
+    void mnuPreviewANIClick();
+    void ShowSeq();
+
     // Button 1..20 of the main toolbar (separators included).
     QAction* MainToolbarButton(int index) const { return mainButtons_[static_cast<std::size_t>(index - 1)]; }
+
+    // Canvas editing: the tools, the floating selection, the clipboard, undo.
+    void tbrToolsButtonClick(Tool tool);
+    void mnuUndoClick();
+    void mnuRepeatClick();
+    void mnuCutClick();
+    void mnuCopyClick();
+    void mnuPasteClick();
+    void mnuClearSelectionClick();
+    void mnuSelectAllClick();
+    void TimerTick();
+    void DrawSelection() override;
+    void UndoRepeatChanged() override;
+    void SetStatusPanel(int panel, const std::string& text) override;
+    void ShowBand(int left, int top, int maxX, int maxY) override;
+    void HideBand() override;
+    void ToolChanged(Tool tool) override;
+    bool HotspotMode() const override;
+    void EndHotspotMode() override;
+    bool ShowTextDialog() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -140,6 +175,7 @@ private:
     void BuildMenus();
     void BuildToolbars();
     void ConnectCommands();
+    void ConnectDialogLaunchers();
     QAction* Action(const char* name) const;
     QMenu* Menu(const char* name) const;
 
@@ -163,7 +199,6 @@ private:
     void ConnectEffectCommands();
     void mnuBrightnessClick();
     void DrawAdjustPreview();
-    void mnuColorizeAllClick();
     void mnuResizeClick();
     void mnuRotateSelectionClick();
 
@@ -173,7 +208,6 @@ private:
     bool unloading_ = false; // closing was agreed: a further close asks nothing
     bool fitInWindow_ = true;
     bool showGrid_ = false;
-    bool shapePreview_ = false; // a dragged shape's preview lives in the selection buffer
     int16_t highlightedIcon_ = 0;
     PreviewColors previewColors_{DrawingState::GridColor1, DrawingState::GridColor2};
     WindowLayout layout_;
@@ -201,6 +235,13 @@ private:
     IconListWidget* picIcons_ = nullptr;
     QDockWidget* logDock_ = nullptr;
     QListWidget* lstLog_ = nullptr;
+
+    // Canvas editing.
+    void BuildCanvasEditing();
+    QImage PaintCanvasNow() const;
+    void PlaceMarquee();
+    void ApplyCanvasCursor();
+    std::unique_ptr<CanvasEditing> canvas_;
 };
 
 } // namespace glimworth

@@ -6,6 +6,7 @@
 #include <QShortcut>
 
 #include "glimworth/canvas/effects/adjust_image_command.h"
+#include "glimworth/canvas/ui/canvas_editing.h"
 #include "glimworth/canvas/effects/drop_shadow.h"
 #include "glimworth/canvas/effects/effect_commands.h"
 #include "glimworth/canvas/selection_size_commands.h"
@@ -13,7 +14,6 @@
 #include "glimworth/dialogs/ui/frm_resize.h"
 #include "glimworth/dialogs/ui/frm_rotate.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
-#include "glimworth/mainwindow/ui/image_box.h"
 
 namespace glimworth {
 
@@ -38,6 +38,7 @@ const EffectEntry EffectEntries[] = {
     {"mnuGreyscale", "mnuPopupGreyscale", ConvertToGreyscale},
     {"mnuInvert", "mnuPopupInvertColors", InvertColors},
     {"mnuDropShadow", nullptr, DropShadow},
+    {"mnuColorizeAll", nullptr, ColorizeAllIcons},
     {"mnuFlipHorizontal", "mnuPopupFlipHorizontal", FlipHorizontal},
     {"mnuFlipVertical", "mnuPopupFlipVertical", FlipVertical},
     {"mnuRotateClockwise", "mnuPopupRotateClockwise",
@@ -91,7 +92,6 @@ void frmMain::ConnectEffectCommands()
     const std::pair<const char*, void (frmMain::*)()> dialogs[] = {
         {"mnuBrightness", &frmMain::mnuBrightnessClick},
         {"mnuPopupBrightness", &frmMain::mnuBrightnessClick},
-        {"mnuColorizeAll", &frmMain::mnuColorizeAllClick},
         {"mnuResize", &frmMain::mnuResizeClick},
         {"mnuPopupResizeSelection", &frmMain::mnuResizeClick},
         {"mnuRotateSelection", &frmMain::mnuRotateSelectionClick},
@@ -108,32 +108,22 @@ void frmMain::mnuBrightnessClick()
         return;
     const int16_t depth = document.Info(document.CurrentIcon).BitDepth;
     AdjustImage(state_, *this, [this, depth] {
+        // Without a floating selection the buffer is the image as it will be
+        // written back: shown whole, not through an opaque selection's rules,
+        // which would let the old pixels show where a cell took the back colour.
+        canvas_->BufferAsWritten = !state_.Sel.Selected;
         frmBrightness dialog(this, state_.Sel, depth, state_.UseNewFont, [this] { DrawAdjustPreview(); });
         dialog.exec();
+        canvas_->BufferAsWritten = false;
         return dialog.Kept();
     });
 }
 
 void frmMain::DrawAdjustPreview()
 {
-    // Without a floating selection the buffer is the image as it will be
-    // written back: shown whole, not through an opaque selection's rules,
-    // which would let the old pixels show where a cell took the back colour.
-    Selection& selection = state_.Sel;
-    const bool opaque = selection.SelOpaque;
-    if (!selection.Selected)
-        selection.SelOpaque = false;
     DrawIcon(true);
-    selection.SelOpaque = opaque;
-    picIcon_->repaint();
     for (const char* name : {"mnuResize", "mnuRotateSelection"})
-        Action(name)->setEnabled(selection.Selected);
-}
-
-void frmMain::mnuColorizeAllClick()
-{
-    ColorizeAllIcons(state_, *this);
-    ResetUndosRepeats();
+        Action(name)->setEnabled(state_.Sel.Selected);
 }
 
 void frmMain::mnuResizeClick()

@@ -2,6 +2,7 @@
 
 #include "canvas/buffer_fixtures.h"
 #include "glimworth/canvas/effects/adjust_image_command.h"
+#include "support/document_pixels.h"
 #include "support/recording_view.h"
 
 using namespace glimworth;
@@ -50,7 +51,7 @@ TEST_F(AdjustImageCommand, KeptChangesAreOneUndoStepAtTheImagesDepth)
     AdjustImage(state, view, Dialog(true));
     EXPECT_EQ(At(seen, 3, 2).Colour, RGB(150, 100, 100)) << "the dialog works on a copy of the image";
     EXPECT_EQ(state.Undo.Undo.Level(), 0);
-    EXPECT_EQ(state.Undo.Undo.Newest(), image);
+    EXPECT_EQ(state.Undo.Undo.Newest(), SlabRectangle(image, 3, 3));
     EXPECT_FALSE(state.Document.Saved);
     EXPECT_EQ(state.Document.Pixel(0, 1, 1, ColourPlane), RGB(1, 2, 3));
     EXPECT_EQ(state.Document.Pixel(0, 2, 2, ColourPlane), TransparentColor) << "8 bits: one-bit transparency";

@@ -5,6 +5,7 @@
 #include "canvas/buffer_fixtures.h"
 #include "glimworth/canvas/effects/effect_commands.h"
 #include "glimworth/services/colour_procedures.h"
+#include "support/document_pixels.h"
 #include "support/recording_view.h"
 
 using namespace glimworth;
@@ -84,7 +85,7 @@ TEST_P(EffectCommand, OnTheImageIsOneUndoStepAtTheImagesDepth)
     GetParam().Run(state, view);
     EXPECT_FALSE(state.Document.Saved);
     EXPECT_EQ(state.Undo.Undo.Level(), 0) << "one undo step";
-    EXPECT_EQ(state.Undo.Undo.Newest(), before);
+    EXPECT_EQ(state.Undo.Undo.Newest(), SlabRectangle(before, 7, 7));
     EXPECT_NE(state.Document.IconPixels[0], before);
     EXPECT_EQ(view.Redraws, 1);
     for (int x = 0; x < 8; ++x)
@@ -236,12 +237,15 @@ TEST_F(EffectCommands, ColorizeAllOfOneImageEqualsColorizeWithoutUndo)
     state.Document.AddImage(5, 5, 24, 0);
     Fill(0, [](int x, int y) { return Cell{Distinct(x, y), 0}; });
     state.Drawing.ForeColor = Orange;
-    EditorState copy = state;
-    Colorize(copy, view);
+    const PixelSlab original = state.Document.IconPixels[0];
+    Colorize(state, view);
+    const PixelSlab colorized = state.Document.IconPixels[0];
+    EXPECT_FALSE(state.Undo.Undo.Empty());
+
+    state.Document.IconPixels[0] = original;
     ColorizeAllIcons(state, view);
-    EXPECT_EQ(state.Document.IconPixels[0], copy.Document.IconPixels[0]);
+    EXPECT_EQ(state.Document.IconPixels[0], colorized);
     EXPECT_TRUE(state.Undo.Undo.Empty());
-    EXPECT_FALSE(copy.Undo.Undo.Empty());
 }
 
 TEST_F(EffectCommands, DepthsBelowEightBitsAreReappliedToTheResult)
