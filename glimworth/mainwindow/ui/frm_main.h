@@ -28,6 +28,7 @@ class QToolBar;
 
 namespace glimworth {
 
+class ColourPanel;
 class IconListWidget;
 class ImageBox;
 struct CanvasEditing;
@@ -44,7 +45,7 @@ struct CanvasEditing;
 // frm_main_effects.cpp (the Effects menu and the nudge keys); canvas
 // editing in glimworth/canvas/ui: frm_main_canvas_input.cpp (tools and the
 // pointer), frm_main_selection.cpp, frm_main_clipboard.cpp, frm_main_undo.cpp,
-// frm_main_text_tool.cpp.
+// frm_main_text_tool.cpp; the colour panel in frm_main_colours.cpp.
 class frmMain : public QMainWindow, public DocumentView, public CanvasView {
     Q_OBJECT
 public:
@@ -134,6 +135,13 @@ public:
     bool ShowGrid() const { return showGrid_; }
     int16_t HighlightedIcon() const { return highlightedIcon_; }
     const WindowLayout& Layout() const { return layout_; }
+    // Colour panel: DoColor makes a colour (RGB or special) with an alpha
+    // the fore (button 1) or back (2) colour and shows it in the panel.
+    void DoColor(int32_t color, int32_t alpha, int16_t button) override;
+    void mnuColorHexClick();
+    void mnuColorLongClick();
+    void picBackgroundClick();
+
     // Document dialogs: Properties, Preview Icon (images up to 64 x 64),
     // Preview Animated Cursor and the sequence editor.
     void mnuPropertiesClick();
@@ -193,6 +201,7 @@ private:
     void ApplyPlacement(const WindowPlacement& placement);
     WindowPlacement CurrentPlacement() const;
     bool QueryUnload();
+    void BuildColourPanel();
 
     // Effects (frm_main_effects.cpp): the Effects menu, its pop-up entries
     // and the nudge keys.
@@ -235,6 +244,7 @@ private:
     IconListWidget* picIcons_ = nullptr;
     QDockWidget* logDock_ = nullptr;
     QListWidget* lstLog_ = nullptr;
+    ColourPanel* colourPanel_ = nullptr;
 
     // Canvas editing.
     void BuildCanvasEditing();
