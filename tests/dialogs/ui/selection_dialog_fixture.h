@@ -17,7 +17,7 @@ struct SelectionDialogFixture : ::testing::Test {
     {
         Dialog dialog(nullptr, state, questions);
         WhenModal<Dialog>([act](Dialog& open) {
-            open.activateWindow();
+            Activate(open);
             act(open);
         });
         dialog.exec();
