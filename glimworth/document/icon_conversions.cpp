@@ -37,14 +37,26 @@ void ForEachVisibleCell(PixelBuffer& buffer, Visit visit)
         }
 }
 
+// How a reduction run as an edit of its own ends in batch mode: the
+// monochrome one still redraws and closes its bracket (which reduces the
+// workspace to the current image's depth), the others leave the workspace
+// as they made it.
+enum class BatchEnd { RedrawAndClose, LeaveAsReduced };
+
 template <typename Reduce>
-void RunReduction(EditorState& state, DocumentView& view, bool bracketOpen, Reduce reduce)
+void RunReduction(EditorState& state, DocumentView& view, bool bracketOpen, BatchEnd batchEnd, Reduce reduce)
 {
     if (!bracketOpen && !SelStart(state, view))
         return;
     reduce(state.Sel.SelPixels);
-    if (!bracketOpen)
-        SelEnd(state, view);
+    if (bracketOpen)
+        return;
+    if (state.Sel.BatchMode) {
+        if (batchEnd == BatchEnd::LeaveAsReduced)
+            return;
+        view.RedrawIcon(false, false);
+    }
+    SelEnd(state, view);
 }
 
 } // namespace
@@ -88,17 +100,17 @@ void ReduceBufferToDepth(PixelBuffer& buffer, int16_t depth)
 
 void ConvertIconToMonochrome(EditorState& state, DocumentView& view, bool bracketOpen)
 {
-    RunReduction(state, view, bracketOpen, ReduceBufferToMonochrome);
+    RunReduction(state, view, bracketOpen, BatchEnd::RedrawAndClose, ReduceBufferToMonochrome);
 }
 
 void ConvertIconTo16Colors(EditorState& state, DocumentView& view, bool bracketOpen)
 {
-    RunReduction(state, view, bracketOpen, ReduceBufferTo16Colors);
+    RunReduction(state, view, bracketOpen, BatchEnd::LeaveAsReduced, ReduceBufferTo16Colors);
 }
 
 void ConvertIconTo256Colors(EditorState& state, DocumentView& view, bool bracketOpen)
 {
-    RunReduction(state, view, bracketOpen, ReduceBufferTo256Colors);
+    RunReduction(state, view, bracketOpen, BatchEnd::LeaveAsReduced, ReduceBufferTo256Colors);
 }
 
 } // namespace glimworth

@@ -27,8 +27,10 @@ void ReduceBufferToDepth(PixelBuffer& buffer, int16_t depth);
 // selection floats and no batch runs, an undo snapshot is taken and the
 // current image copied into the buffer; at the end the buffer is brought to
 // the image's depth, written back and redrawn (a floating selection is only
-// redrawn; a batch neither writes back nor redraws). With bracketOpen true
-// the caller's bracket is open and only the buffer is reduced.
+// redrawn). In a batch the 16- and 256-colour reductions only reduce the
+// workspace, while the monochrome one also redraws the canvas and reduces
+// the workspace to the current image's depth. With bracketOpen true the
+// caller's bracket is open and only the buffer is reduced.
 void ConvertIconToMonochrome(EditorState& state, DocumentView& view, bool bracketOpen);
 void ConvertIconTo16Colors(EditorState& state, DocumentView& view, bool bracketOpen);
 void ConvertIconTo256Colors(EditorState& state, DocumentView& view, bool bracketOpen);

@@ -51,7 +51,8 @@ struct CanvasEditing;
 // frm_main_dialog_launchers.cpp (Properties, Preview, Sequence),
 // frm_main_image_commands.cpp, frm_main_inspector.cpp, frm_main_export.cpp,
 // frm_main_toolbar.cpp, frm_main_keys.cpp, frm_main_modes.cpp,
-// frm_main_launchers.cpp; canvas editing in glimworth/canvas/ui:
+// frm_main_launchers.cpp, frm_main_effects.cpp (the Effects menu and the
+// nudge keys); canvas editing in glimworth/canvas/ui:
 // frm_main_canvas_input.cpp (tools and the pointer), frm_main_selection.cpp,
 // frm_main_clipboard.cpp, frm_main_undo.cpp, frm_main_text_tool.cpp; the
 // colour panel in frm_main_colours.cpp; the wizards in
@@ -224,6 +225,14 @@ private:
     void BuildColourPanel();
     void ConnectWizardLaunchers();
     WizardContext MakeWizardContext();
+
+    // Effects (frm_main_effects.cpp): the Effects menu, its pop-up entries
+    // and the nudge keys.
+    void ConnectEffectCommands();
+    void mnuBrightnessClick();
+    void DrawAdjustPreview();
+    void mnuResizeClick();
+    void mnuRotateSelectionClick();
 
     EditorState& state_;
     Questions* questions_ = nullptr;

@@ -284,6 +284,7 @@ void frmMain::ConnectCommands()
         connect(Action(("mnuRecent" + std::to_string(entry)).c_str()), &QAction::triggered, this,
                 [this, entry] { mnuRecentClick(entry); });
     connect(MainToolbarButton(16), &QAction::triggered, this, &frmMain::mnuGridClick);
+    ConnectEffectCommands();
 }
 
 } // namespace glimworth
