@@ -26,8 +26,9 @@ void ResetDocument(EditorState& state, DocumentView& view);
 // After the save question (Cancel ends it), a new untitled document of one
 // image: useDefault 32 x 32 at 32 bits in icon mode; otherwise the format
 // the user chooses in the format dialog (cancelling it changes nothing), in
-// the present mode. showStartup stands for the start dialog, which is not
-// built yet: it makes the default document.
+// the present mode. showStartup shows the start dialog instead (through the
+// view), which makes the document itself; a view without one gets the default
+// document.
 void NewDocument(EditorState& state, DocumentView& view, Questions& questions, bool useDefault, bool showStartup);
 
 // The Close command: the default document, then, when the document is

@@ -10,6 +10,7 @@
 #include "glimworth/document/document_view.h"
 #include "glimworth/document/editor_state.h"
 #include "glimworth/mainwindow/preview_painter.h"
+#include "glimworth/mainwindow/shell_windows.h"
 #include "glimworth/mainwindow/start_up.h"
 #include "glimworth/mainwindow/window_layout.h"
 #include "glimworth/mainwindow/window_settings.h"
@@ -21,6 +22,7 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QPixmap;
 class QScrollBar;
 class QToolBar;
 
@@ -36,7 +38,8 @@ class ImageBox;
 // frm_main_canvas.cpp, frm_main_zoom.cpp, frm_main_icon_list.cpp,
 // frm_main_switch.cpp, frm_main_startup.cpp (start-up and closing),
 // frm_main_settings.cpp (window settings and recent files),
-// frm_main_file_commands.cpp (New, Open, Save, Save As, Close).
+// frm_main_file_commands.cpp (New, Open, Save, Save As, Close),
+// frm_main_shell.cpp (the shell's dialogs and their commands).
 class frmMain : public QMainWindow, public DocumentView {
     Q_OBJECT
 public:
@@ -120,6 +123,19 @@ public:
     void mnuPreviewWhiteClick() { SetPreviewBackground(PreviewBackground::White); }
     void mnuPreviewTransparentClick() { SetPreviewBackground(PreviewBackground::Transparent); }
 
+    // The shell's dialogs: the splash, the start-up dialogs, the start
+    // dialog behind New, Print, Preferences, Check for Update and About.
+    // Until they are given, start-up shows none of them and the four
+    // commands stay disabled.
+    void SetShellWindows(ShellWindows& windows);
+    bool ShowStartDialog() override;
+    void mnuPrintClick();
+    void mnuOptionsClick();
+    void mnuUpdateClick();
+    void mnuAboutClick();
+    // The banner picture that the shell's dialogs show.
+    QPixmap Banner() const;
+
     int16_t PixelSize() const { return state_.Drawing.PixelSize; }
     bool FitInWindow() const { return fitInWindow_; }
     bool ShowGrid() const { return showGrid_; }
@@ -191,6 +207,9 @@ private:
     IconListWidget* picIcons_ = nullptr;
     QDockWidget* logDock_ = nullptr;
     QListWidget* lstLog_ = nullptr;
+    ShellWindows noShellWindows_;
+    ShellWindows* shellWindows_ = &noShellWindows_;
+    QLabel* imgBanner_ = nullptr;
 };
 
 } // namespace glimworth
