@@ -11,6 +11,9 @@ struct ProgramVersion {
 };
 ProgramVersion RunningVersion();
 
+// The language of the program's texts.
+constexpr const char* LanguageName = "English";
+
 // Major, minor and revision joined by points: "3.2.3".
 std::string VersionNumbers();
 // The same followed by one blank, as the splash and start dialog show it.

@@ -40,6 +40,10 @@ std::vector<SheetCell> LayOutSheet(const std::vector<SheetCellSize>& images, con
             }
             if (rowWidth > area.Width)
                 x = 0;
+            if (area.RowFooter > 0 && !area.StopAtPageEnd && y > 0 && y + rowHeight + area.RowFooter > area.Height) {
+                ++page;
+                y = 0;
+            }
         }
         const int width = SheetCellWidth(images[static_cast<std::size_t>(i)].MaxX);
         cells.push_back({i, page, x, y, width, rowHeight});

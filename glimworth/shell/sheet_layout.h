@@ -14,7 +14,9 @@ namespace glimworth {
 // a row of its own at X = 0, so nothing divides by an empty row. The last row, which is never measured as closed,
 // starts where the previous row's leftover put it. After every image the
 // page test runs: the print job then starts a new page at Y = 0, the preview
-// stops.
+// stops. The print job also starts a new page before a row whose images and
+// captions would run past the page's bottom, unless the row already starts
+// a page: nothing is printed off the page.
 struct SheetCellSize {
     int MaxX = 0;
     int MaxY = 0;
@@ -27,6 +29,7 @@ struct SheetArea {
     double InitialX = 0;
     double InitialLeftover = 0;
     bool StopAtPageEnd = false; // the preview; the print job goes on to a new page
+    double RowFooter = 0;       // the print job: the captions' height below R (0: not checked)
 };
 
 struct SheetCell {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -77,7 +78,7 @@ TitleBlock MeasureTitleBlock(const SheetText& text)
         return block;
     const auto height = [&](const FontChoice& font) {
         const FontChoice measured{font.Name, font.Size, text.Fonts.Caption.Bold, text.Fonts.Caption.Italic};
-        return QFontMetricsF(SheetFont(measured)).height();
+        return QFontMetrics(SheetFont(measured)).height(); // whole pixels, as the surface measures
     };
     block.TitleHeight = height(text.Fonts.Title);
     block.SubTitleHeight = height(text.Fonts.SubTitle);
@@ -85,12 +86,13 @@ TitleBlock MeasureTitleBlock(const SheetText& text)
     return block;
 }
 
+double CaptionBlockHeight(const QFont& caption) { return SecondCaptionTop + QFontMetricsF(caption).height(); }
+
 QImage DrawCellSurface(const IconDocument& document, const SheetCell& cell, const QFont& caption)
 {
     const IconImageInfo& info = document.Info(cell.Image);
-    const QFontMetricsF metrics(caption);
     const int rise = static_cast<int>(CellSurfaceRise);
-    const int height = static_cast<int>(std::ceil(cell.RowHeight + rise + SecondCaptionTop + metrics.height())) + 1;
+    const int height = static_cast<int>(std::ceil(cell.RowHeight + rise + CaptionBlockHeight(caption))) + 1;
     QImage surface(cell.Width, height, QImage::Format_RGB32);
     surface.fill(Qt::white);
 
@@ -134,14 +136,18 @@ bool PaintSheet(QPainter& painter, const std::function<bool()>& newPage, const I
     area.FirstRowTop = block.FirstRowTop;
     area.InitialLeftover = Leftover(area.Width, PreviewCellWidth);
     area.InitialX = IntFloor(area.InitialLeftover / 2);
+    const QFont caption = SheetFont(text.Fonts.Caption);
+    area.RowFooter = CaptionBlockHeight(caption);
 
     if (text.HasTitleBlock())
         DrawTitleBlock(painter, text, block, 1, [&](const QFont& font, const std::string& line) {
             return page.PhysicalWidth / 2 - TextWidth(font, line) / 2 - area.InitialX / 2;
         });
 
-    const QFont caption = SheetFont(text.Fonts.Caption);
+    // Pixels print as squares of their exact colour: no smoothing, and no
+    // lossy compression where the target (a PDF file) would use it.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setRenderHint(QPainter::LosslessImageRendering, true);
     int currentPage = 0;
     for (const SheetCell& cell : LayOutSheet(SheetCellSizes(document), area)) {
         for (; currentPage < cell.Page; ++currentPage)

@@ -50,6 +50,8 @@ TitleBlock MeasureTitleBlock(const SheetText& text);
 QImage DrawCellSurface(const IconDocument& document, const SheetCell& cell, const QFont& caption);
 // Where a cell's surface goes: its cell's left, 2 pixels above its row's top.
 constexpr double CellSurfaceRise = 2;
+// The height the two caption lines take below a row's line.
+double CaptionBlockHeight(const QFont& caption);
 
 // The sizes of the document's images, for the layout.
 std::vector<SheetCellSize> SheetCellSizes(const IconDocument& document);

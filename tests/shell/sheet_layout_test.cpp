@@ -102,6 +102,25 @@ TEST(SheetLayout, ThePageTestRunsAfterEveryImage)
                                              {4, 1, 26, 81, 112, 31}}));
 }
 
+TEST(SheetLayout, APrintedRowThatWouldRunOffThePageStartsTheNext)
+{
+    // Rows of 256 images need 255 + 30 below their top; at 600 - 256 = 344
+    // the page test lets a row start at 333, which would end at 618.
+    SheetArea area = PrintArea(320, 600, 28);
+    area.RowFooter = 30;
+    const auto cells = LayOutSheet(Squares({256, 256, 256, 16}), area);
+    EXPECT_EQ(cells.at(0).Y, 28);
+    EXPECT_EQ(cells.at(1).Page, 1) << "333 + 255 + 30 passes 600";
+    EXPECT_EQ(cells.at(1).Y, 0);
+    EXPECT_EQ(cells.at(2).Page, 1);
+    EXPECT_EQ(cells.at(2).Y, 305);
+    EXPECT_EQ(cells.at(3).Page, 2) << "the page test: 610 > 344";
+    EXPECT_EQ(cells.at(3).Y, 0);
+
+    area.RowFooter = 0;
+    EXPECT_EQ(LayOutSheet(Squares({256, 256}), area).at(1).Page, 0) << "without the footer only the page test runs";
+}
+
 TEST(SheetLayout, ThePreviewStopsAtTheEndOfItsFirstPage)
 {
     SheetArea preview = PrintArea(500, 400);

@@ -1,0 +1,104 @@
+#include "glimworth/shell/ui/shell_controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "glimworth/services/ui/twips.h"
+
+namespace glimworth {
+
+LinkLabel::LinkLabel(const QString& text, QColor rest, QColor hover, QWidget* parent)
+    : QLabel(text, parent), rest_(rest), hover_(hover)
+{
+    setCursor(Qt::PointingHandCursor);
+    SetColor(rest_);
+}
+
+void LinkLabel::ResetColor() { SetColor(rest_); }
+
+void LinkLabel::SetColor(QColor color)
+{
+    current_ = color;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, color);
+    setPalette(palette);
+}
+
+void LinkLabel::enterEvent(QEnterEvent* event)
+{
+    SetColor(hover_);
+    QLabel::enterEvent(event);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Clicked();
+}
+
+HoverPicture::HoverPicture(const QPixmap& picture, const QPixmap& frame, QWidget* parent)
+    : QLabel(parent), picture_(picture), frame_(frame)
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+void HoverPicture::ShowFrame(bool show)
+{
+    framed_ = show;
+    update();
+}
+
+void HoverPicture::enterEvent(QEnterEvent* event)
+{
+    ShowFrame(isEnabled());
+    QLabel::enterEvent(event);
+}
+
+void HoverPicture::leaveEvent(QEvent* event)
+{
+    ShowFrame(false);
+    QLabel::leaveEvent(event);
+}
+
+void HoverPicture::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Clicked();
+}
+
+void HoverPicture::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!isEnabled())
+        painter.setOpacity(0.35);
+    painter.drawPixmap((width() - picture_.width()) / 2, (height() - picture_.height()) / 2, picture_);
+    if (framed_)
+        painter.drawPixmap((width() - frame_.width()) / 2, (height() - frame_.height()) / 2, frame_);
+}
+
+void SetBackgroundPicture(QWidget& window, const QPixmap& picture)
+{
+    auto* background = new QLabel(&window);
+    background->setObjectName("picBackground");
+    background->setPixmap(picture);
+    background->setGeometry(0, 0, picture.width(), picture.height());
+    background->lower();
+}
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height,
+                 bool bold)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+} // namespace glimworth
