@@ -155,6 +155,33 @@ TEST_F(PrintDialog, PrintingToPdfAsksForTheFileAndReportsAFailureWithTheDialogOp
     EXPECT_EQ(asked.DefaultExtension, "pdf");
 }
 
+TEST_F(PrintDialog, MonochromePrintsInGrey)
+{
+    GLIMWORTH_REQUIRE_PEER(PeerInstalled(PdfToPpm), "pdftoppm");
+    AddSquare(48, RGB(200, 0, 0));
+    frmPrint dialog(nullptr, context, {PdfPrinter()}, currentPrinter);
+    dialog.chkMonochrome->setChecked(true);
+    dialog.optDraft->setChecked(true);
+    questions.ChooseFile(folder.File("grey.pdf"));
+    ASSERT_TRUE(dialog.PrintIcon());
+    ASSERT_TRUE(RunPeer(PdfToPpm, {"-r", "96", "-png", folder.File("grey.pdf"), folder.File("grey")}).Succeeded());
+    const QImage page(QString::fromStdString(folder.File("grey-1.png")));
+    const PageGeometry geometry = dialog.CurrentPage();
+    const std::vector<SheetCell> cells = LayOutSheet(SheetCellSizes(state.Document), [&] {
+        SheetArea area;
+        area.Width = geometry.PrintableWidth;
+        area.Height = geometry.PrintableHeight;
+        area.InitialLeftover = area.Width - static_cast<int>(area.Width / 260) * 260;
+        area.InitialX = static_cast<int>(area.InitialLeftover / 2);
+        return area;
+    }());
+    const QRgb inside = page.pixel(static_cast<int>(geometry.PrintableLeft + cells[0].X) + 32 + 24,
+                                   static_cast<int>(geometry.PrintableTop + cells[0].Y) + 24);
+    EXPECT_EQ(qRed(inside), qGreen(inside));
+    EXPECT_EQ(qGreen(inside), qBlue(inside));
+    EXPECT_LT(qRed(inside), 200) << "a grey, not white";
+}
+
 // A sheet of 16, 32, 48 and 256 images and six more 256 images under a title,
 // printed to PDF on Letter with quarter-inch margins and rendered at 96 dpi:
 // one layout pixel is one rendered pixel. The rasteriser smooths images drawn

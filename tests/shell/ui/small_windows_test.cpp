@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "glimworth/services/xml_store.h"
+#include "glimworth/shell/registry_procedures.h"
 #include "glimworth/shell/program_version.h"
 #include "glimworth/shell/shell_pictures.h"
 #include "glimworth/shell/ui/frm_about.h"
@@ -56,6 +57,17 @@ TEST_F(SmallWindows, AClickedSplashIsClosedOnceAndStartUpsCloseDoesNothing)
     dialogs.CloseSplash();
     for (QWidget* window : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<frmSplash*>(window) && window->isVisible());
+}
+
+TEST_F(SmallWindows, TheEditorsDefaultEditorQuestionRegistersOnYes)
+{
+    ShellDialogs dialogs(nullptr, [this] { return banner; }, context);
+    questions.PressInMessageWindow(AnswerYes, true);
+    dialogs.CheckDefaultEditor("cur");
+    EXPECT_EQ(GetRegistryString(registry, RegistryRoot::ClassesRoot, "Tarnwick.Glimworth.Cursor\\Shell\\Open\\Command", ""),
+              "\"/opt/glimworth/glimworth\" \"%1\"");
+    EXPECT_EQ(notifier.Calls, 1);
+    EXPECT_EQ(GetXMLString("Settings\\CheckCUR", state.SettingsXml, ""), "False");
 }
 
 TEST_F(SmallWindows, AboutShowsTheVersionTheLanguageAndTheBanner)
