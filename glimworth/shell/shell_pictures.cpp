@@ -75,25 +75,28 @@ void FillBand(QPainter& painter, const QRectF& box)
     painter.fillRect(box, band);
 }
 
+// The symbols are drawn on a grid of 16 x 16 units over their box.
+QPointF GridPoint(const QRectF& box, qreal x, qreal y)
+{
+    return {box.left() + x * box.width() / 16, box.top() + y * box.height() / 16};
+}
+
+qreal GridPen(const QRectF& box, qreal units) { return qMax<qreal>(1, box.width() / 16 * units); }
+
 void DrawArrow(QPainter& painter, const QRectF& box)
 {
-    const qreal s = box.width() / 16;
-    QPainterPath arrow;
-    const QPointF points[] = {{4, 1}, {4, 14}, {7, 11}, {9, 15.5}, {11, 14.5}, {9, 10}, {13, 10}};
-    arrow.moveTo(box.left() + points[0].x() * s, box.top() + points[0].y() * s);
-    for (const QPointF& point : points)
-        arrow.lineTo(box.left() + point.x() * s, box.top() + point.y() * s);
-    arrow.closeSubpath();
-    painter.setPen(QPen(Qt::black, qMax<qreal>(1, s * 0.8)));
+    const QPointF points[] = {GridPoint(box, 4, 1),   GridPoint(box, 4, 14),  GridPoint(box, 7, 11),
+                              GridPoint(box, 9, 15.5), GridPoint(box, 11, 14.5), GridPoint(box, 9, 10),
+                              GridPoint(box, 13, 10)};
+    painter.setPen(QPen(Qt::black, GridPen(box, 0.8)));
     painter.setBrush(Qt::white);
-    painter.drawPath(arrow);
+    painter.drawPolygon(points, 7);
 }
 
 void DrawHourglass(QPainter& painter, const QRectF& box)
 {
-    const qreal s = box.width() / 16;
-    const auto at = [&](qreal x, qreal y) { return QPointF(box.left() + x * s, box.top() + y * s); };
-    painter.setPen(QPen(QColor(60, 60, 60), qMax<qreal>(1, s * 0.8)));
+    const auto at = [&](qreal x, qreal y) { return GridPoint(box, x, y); };
+    painter.setPen(QPen(QColor(60, 60, 60), GridPen(box, 0.8)));
     painter.setBrush(QColor(235, 235, 245));
     const QPointF glass[] = {at(4, 2), at(12, 2), at(8.8, 8), at(12, 14), at(4, 14), at(7.2, 8)};
     painter.drawPolygon(glass, 6);
@@ -107,9 +110,8 @@ void DrawHourglass(QPainter& painter, const QRectF& box)
 
 void DrawFolder(QPainter& painter, const QRectF& box)
 {
-    const qreal s = box.width() / 16;
-    const auto at = [&](qreal x, qreal y) { return QPointF(box.left() + x * s, box.top() + y * s); };
-    painter.setPen(QPen(QColor(150, 110, 20), qMax<qreal>(1, s * 0.6)));
+    const auto at = [&](qreal x, qreal y) { return GridPoint(box, x, y); };
+    painter.setPen(QPen(QColor(150, 110, 20), GridPen(box, 0.6)));
     painter.setBrush(QColor(240, 200, 90));
     const QPointF back[] = {at(1, 3), at(6, 3), at(7, 4.5), at(14, 4.5), at(14, 13), at(1, 13)};
     painter.drawPolygon(back, 6);

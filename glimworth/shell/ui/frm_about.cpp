@@ -13,11 +13,7 @@ namespace glimworth {
 
 frmAbout::frmAbout(QWidget* owner, const QPixmap& banner, bool useNewFont) : QDialog(owner)
 {
-    setObjectName("frmAbout");
-    setWindowTitle("About Tarnwick Glimworth");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    SetDesignFont(*this);
-    setFixedSize(Twips(7500), Twips(4200));
+    PrepareDialog(*this, "frmAbout", "About Tarnwick Glimworth", 7500, 4200);
 
     imgBanner = new QLabel(this);
     imgBanner->setObjectName("imgBanner");
@@ -38,9 +34,7 @@ frmAbout::frmAbout(QWidget* owner, const QPixmap& banner, bool useNewFont) : QDi
              "is not made by or tied to it.",
              1200, 2580, 6000, 700);
 
-    cmdOK = new QPushButton("OK", this);
-    cmdOK->setObjectName("cmdOK");
-    cmdOK->setGeometry(Twips(6240), Twips(3660), Twips(1095), Twips(345));
+    cmdOK = Place(new QPushButton("OK", this), "cmdOK", 6240, 3660, 1095, 345);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -12,28 +12,12 @@
 #include "glimworth/services/colour_procedures.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/ui/form_font.h"
-#include "glimworth/services/ui/twips.h"
+#include "glimworth/shell/ui/shell_controls.h"
 
 namespace glimworth {
-namespace {
-
-template <typename Widget>
-Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height)
-{
-    widget->setObjectName(name);
-    widget->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
-    return widget;
-}
-
-} // namespace
-
 frmOptions::frmOptions(QWidget* owner, ShellContext& context) : QDialog(owner), context_(context)
 {
-    setObjectName("frmOptions");
-    setWindowTitle("Preferences");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    SetDesignFont(*this);
-    setFixedSize(Twips(6360), Twips(6480));
+    PrepareDialog(*this, "frmOptions", "Preferences", 6360, 6480);
 
     Tabs = Place(new QTabBar(this), "Tabs", 120, 120, 6120, 360);
     Tabs->addTab("General");

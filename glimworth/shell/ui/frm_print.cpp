@@ -21,20 +21,13 @@
 #include "glimworth/shell/paper_sizes.h"
 #include "glimworth/shell/shell_pictures.h"
 #include "glimworth/shell/ui/printer_list.h"
+#include "glimworth/shell/ui/shell_controls.h"
 
 namespace glimworth {
 namespace {
 
 constexpr const char* DefaultPaper = "(default)";
 constexpr double LayoutDotsPerInch = 96;
-
-template <typename Widget>
-Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height)
-{
-    widget->setObjectName(name);
-    widget->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
-    return widget;
-}
 
 QFont LabelFont(const FontChoice& choice)
 {
@@ -59,11 +52,7 @@ frmPrint::frmPrint(QWidget* owner, ShellContext& context, std::vector<PrinterMod
                    std::string& currentPrinter)
     : QDialog(owner), context_(context), printers_(std::move(printers)), currentPrinter_(currentPrinter)
 {
-    setObjectName("frmPrint");
-    setWindowTitle("Print Icon");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    SetDesignFont(*this);
-    setFixedSize(Twips(6255), Twips(6210));
+    PrepareDialog(*this, "frmPrint", "Print Icon", 6255, 6210);
 
     BuildPrinterFrame();
     BuildPaperFrame();

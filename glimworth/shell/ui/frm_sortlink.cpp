@@ -28,11 +28,7 @@ QLabel* AddSymbol(QWidget* page, const char* name, ShellSymbol symbol, int top)
 
 frmSortlink::frmSortlink(ShellContext& context, const QPixmap& banner) : QDialog(nullptr), context_(context)
 {
-    setObjectName("frmSortlink");
-    setWindowTitle("Register File Types");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    SetDesignFont(*this);
-    setFixedSize(Twips(7500), Twips(6000));
+    PrepareDialog(*this, "frmSortlink", "Register File Types", 7500, 6000);
     SetBackgroundPicture(*this, banner);
 
     picRegister = AddPage("picRegister", "Register File Types");
@@ -84,9 +80,7 @@ frmSortlink::frmSortlink(ShellContext& context, const QPixmap& banner) : QDialog
     picOnline->hide();
     picHelp->hide();
 
-    cmdNext = new QPushButton("&Next >", this);
-    cmdNext->setObjectName("cmdNext");
-    cmdNext->setGeometry(Twips(6165), Twips(5460), Twips(1095), Twips(345));
+    cmdNext = Place(new QPushButton("&Next >", this), "cmdNext", 6165, 5460, 1095, 345);
     cmdNext->setDefault(true);
     connect(cmdNext, &QPushButton::clicked, this, &frmSortlink::cmdNextClick);
 
@@ -95,18 +89,14 @@ frmSortlink::frmSortlink(ShellContext& context, const QPixmap& banner) : QDialog
 
 QWidget* frmSortlink::AddPage(const char* name, const char* title)
 {
-    auto* page = new QWidget(this);
-    page->setObjectName(name);
-    page->setGeometry(Twips(240), Twips(PageTop), Twips(PageWidth), Twips(PageHeight));
+    auto* page = Place(new QWidget(this), name, 240, PageTop, PageWidth, PageHeight);
     AddLabel(page, "lblTitle", title, 0, 0, PageWidth, 300, true);
     return page;
 }
 
 QCheckBox* frmSortlink::AddCheck(QWidget* page, const char* name, const char* caption, int top, bool ticked)
 {
-    auto* box = new QCheckBox(caption, page);
-    box->setObjectName(name);
-    box->setGeometry(Twips(720), Twips(top - 30), Twips(6300), Twips(285));
+    auto* box = Place(new QCheckBox(caption, page), name, 720, top - 30, 6300, 285);
     box->setChecked(ticked);
     return box;
 }

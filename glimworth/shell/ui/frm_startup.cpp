@@ -44,17 +44,9 @@ QWidget* Panel(QWidget* parent, const char* name)
     return panel;
 }
 
-template <typename Widget>
-Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height)
-{
-    widget->setObjectName(name);
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
-
 QComboBox* SizeBox(QWidget* parent, const char* name, int left, int top)
 {
-    auto* box = Place(new QComboBox(parent), name, left, top, 70, 24);
+    auto* box = PlaceInPixels(new QComboBox(parent), name, left, top, 70, 24);
     box->setEditable(true);
     box->addItems({"16", "32", "48", "256"});
     box->setCurrentText("32");
@@ -80,11 +72,7 @@ QIcon RecentIcon(const std::string& path)
 
 frmStartup::frmStartup(QWidget* owner, ShellContext& context) : QDialog(owner), context_(context)
 {
-    setObjectName("frmStartup");
-    setWindowTitle("Welcome to Tarnwick Glimworth!");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    SetDesignFont(*this);
-    setFixedSize(560, 420);
+    PrepareDialog(*this, "frmStartup", "Welcome to Tarnwick Glimworth!", 8400, 6300);
 
     BuildPageButtons();
     BuildCursorPage();
@@ -107,10 +95,10 @@ void frmStartup::BuildWelcome()
     painter.setOpacity(0.15);
     painter.drawImage(0, 0, ProgramIconPicture(220));
     painter.end();
-    Place(new QLabel(picWelcome), "imgWatermark", 196, 100, 220, 220)->setPixmap(QPixmap::fromImage(watermark));
-    Place(new QLabel("Welcome to Tarnwick Glimworth!", picWelcome), "lblWelcome", 8, 8, 400, 24)
+    PlaceInPixels(new QLabel(picWelcome), "imgWatermark", 196, 100, 220, 220)->setPixmap(QPixmap::fromImage(watermark));
+    PlaceInPixels(new QLabel("Welcome to Tarnwick Glimworth!", picWelcome), "lblWelcome", 8, 8, 400, 24)
         ->setStyleSheet("font-size: 14pt; font-weight: bold");
-    auto* text = Place(new QLabel("Make a new icon or cursor, turn a picture into an icon, or open a file: choose "
+    auto* text = PlaceInPixels(new QLabel("Make a new icon or cursor, turn a picture into an icon, or open a file: choose "
                                   "from the list on the left.",
                                   picWelcome),
                        "lblWelcomeText", 8, 40, 400, 40);
@@ -121,9 +109,9 @@ void frmStartup::BuildPageButtons()
 {
     const QPixmap frame = QPixmap::fromImage(HoverFramePicture(76));
     const auto pageButton = [&](const char* name, const char* caption, ShellSymbol symbol, int top) {
-        auto* button = Place(new HoverPicture(QPixmap::fromImage(SymbolPicture(symbol, 48)), frame, this), name, 16,
+        auto* button = PlaceInPixels(new HoverPicture(QPixmap::fromImage(SymbolPicture(symbol, 48)), frame, this), name, 16,
                              top, 76, 76);
-        auto* label = Place(new QLabel(caption, this), "lblPage", 4, top + 76, 100, 16);
+        auto* label = PlaceInPixels(new QLabel(caption, this), "lblPage", 4, top + 76, 100, 16);
         label->setAlignment(Qt::AlignHCenter);
         return std::pair{button, label};
     };
@@ -140,7 +128,7 @@ void frmStartup::BuildPageButtons()
     imgConvert->setEnabled(static_cast<bool>(context_.Wizards.ConvertPicture));
     convertCaption->setEnabled(imgConvert->isEnabled());
 
-    picSep = Place(new QFrame(this), "picSep", 110, 8, 2, PageHeight + 8);
+    picSep = PlaceInPixels(new QFrame(this), "picSep", 110, 8, 2, PageHeight + 8);
     picSep->setFrameShape(QFrame::VLine);
     picSep->setFrameShadow(QFrame::Sunken);
 }
@@ -149,11 +137,11 @@ void frmStartup::BuildCursorPage()
 {
     const QPixmap frame = QPixmap::fromImage(HoverFramePicture(55));
     const auto cursorButton = [&](const char* name, ShellSymbol symbol, int top, const char* title, const char* text) {
-        auto* button = Place(new HoverPicture(QPixmap::fromImage(SymbolPicture(symbol, 40)), frame, this), name,
+        auto* button = PlaceInPixels(new HoverPicture(QPixmap::fromImage(SymbolPicture(symbol, 40)), frame, this), name,
                              PageLeft + 24, PageTop + top, 55, 55);
-        Place(new QLabel(title, this), "lblCursorTitle", PageLeft + 96, PageTop + top + 8, 300, 18)
+        PlaceInPixels(new QLabel(title, this), "lblCursorTitle", PageLeft + 96, PageTop + top + 8, 300, 18)
             ->setStyleSheet("font-weight: bold");
-        Place(new QLabel(text, this), "lblCursorText", PageLeft + 96, PageTop + top + 28, 300, 18);
+        PlaceInPixels(new QLabel(text, this), "lblCursorText", PageLeft + 96, PageTop + top + 28, 300, 18);
         return button;
     };
     imgCUR = cursorButton("imgCUR", ShellSymbol::NewCursor, 40, "Static Cursor", "Create a static mouse cursor.");
@@ -166,22 +154,22 @@ void frmStartup::BuildCursorPage()
 void frmStartup::BuildIconPage()
 {
     picIconTray = Panel(this, "picIconTray");
-    optTemplate = Place(new QRadioButton("Create a blank icon using a template:", picIconTray), "optTemplate", 8, 8,
+    optTemplate = PlaceInPixels(new QRadioButton("Create a blank icon using a template:", picIconTray), "optTemplate", 8, 8,
                         400, 22);
     optTemplate->setChecked(true);
-    lblTemplates = Place(new QLabel("Using icon for:", picIconTray), "lblTemplates", 32, 42, 90, 20);
-    cboTemplates = Place(new QComboBox(picIconTray), "cboTemplates", 126, 38, 260, 24);
-    optCustom = Place(new QRadioButton("Create a blank custom icon:", picIconTray), "optCustom", 8, 84, 400, 22);
-    lblWidth = Place(new QLabel("Width:", picIconTray), "lblWidth", 32, 118, 60, 20);
+    lblTemplates = PlaceInPixels(new QLabel("Using icon for:", picIconTray), "lblTemplates", 32, 42, 90, 20);
+    cboTemplates = PlaceInPixels(new QComboBox(picIconTray), "cboTemplates", 126, 38, 260, 24);
+    optCustom = PlaceInPixels(new QRadioButton("Create a blank custom icon:", picIconTray), "optCustom", 8, 84, 400, 22);
+    lblWidth = PlaceInPixels(new QLabel("Width:", picIconTray), "lblWidth", 32, 118, 60, 20);
     cboWidth = SizeBox(picIconTray, "cboWidth", 96, 114);
-    lblHeight = Place(new QLabel("Height:", picIconTray), "lblHeight", 32, 150, 60, 20);
+    lblHeight = PlaceInPixels(new QLabel("Height:", picIconTray), "lblHeight", 32, 150, 60, 20);
     cboHeight = SizeBox(picIconTray, "cboHeight", 96, 146);
-    lblColors = Place(new QLabel("Colors:", picIconTray), "lblColors", 32, 182, 60, 20);
-    cboColors = Place(new QComboBox(picIconTray), "cboColors", 96, 178, 150, 24);
+    lblColors = PlaceInPixels(new QLabel("Colors:", picIconTray), "lblColors", 32, 182, 60, 20);
+    cboColors = PlaceInPixels(new QComboBox(picIconTray), "cboColors", 96, 178, 150, 24);
     for (const int16_t depth : StartDialogDepths)
         cboColors->addItem(QString::fromStdString(GetDepthName(depth)));
     cboColors->setCurrentIndex(4);
-    cmdOK = Place(new QPushButton("Create", picIconTray), "cmdOK", 316, 292, 96, 26);
+    cmdOK = PlaceInPixels(new QPushButton("Create", picIconTray), "cmdOK", 316, 292, 96, 26);
 
     connect(optTemplate, &QRadioButton::toggled, this, &frmStartup::CheckCustom);
     connect(cboWidth->lineEdit(), &QLineEdit::editingFinished, this, [this] { CheckSize(cboWidth); });
@@ -193,15 +181,15 @@ void frmStartup::BuildIconPage()
 void frmStartup::BuildOpenPage()
 {
     picOpenTray = Panel(this, "picOpenTray");
-    lstRecent = Place(new QListWidget(picOpenTray), "lstRecent", 0, 0, PageWidth, 260);
+    lstRecent = PlaceInPixels(new QListWidget(picOpenTray), "lstRecent", 0, 0, PageWidth, 260);
     lstRecent->setViewMode(QListView::IconMode);
     lstRecent->setIconSize(QSize(RecentIconSide, RecentIconSide));
     lstRecent->setGridSize(QSize(100, 64));
     lstRecent->setMovement(QListView::Static);
-    picRecent = Place(new QLabel("(no recent files)", lstRecent), "picRecent", 0, 0, PageWidth - 4, 40);
+    picRecent = PlaceInPixels(new QLabel("(no recent files)", lstRecent), "picRecent", 0, 0, PageWidth - 4, 40);
     picRecent->setAlignment(Qt::AlignCenter);
     picRecent->hide();
-    lblOpen = Place(new LinkLabel("Browse for File...", OpenRest, OpenHover, picOpenTray), "lblOpen", 4, 276, 200, 20);
+    lblOpen = PlaceInPixels(new LinkLabel("Browse for File...", OpenRest, OpenHover, picOpenTray), "lblOpen", 4, 276, 200, 20);
     connect(lstRecent, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { OpenRecent(lstRecent->row(item)); });
     connect(lblOpen, &LinkLabel::Clicked, this, &frmStartup::BrowseForFile);
@@ -209,15 +197,15 @@ void frmStartup::BuildOpenPage()
 
 void frmStartup::BuildFooter()
 {
-    lblTutorial = Place(new LinkLabel("Getting Started", OpenHover, TutorialHover, this), "lblTutorial", PageLeft,
+    lblTutorial = PlaceInPixels(new LinkLabel("Getting Started", OpenHover, TutorialHover, this), "lblTutorial", PageLeft,
                         356, 120, 20);
-    lblUpdate = Place(new LinkLabel("Check for Update", OpenHover, TutorialHover, this), "lblUpdate", PageLeft + 130,
+    lblUpdate = PlaceInPixels(new LinkLabel("Check for Update", OpenHover, TutorialHover, this), "lblUpdate", PageLeft + 130,
                       356, 140, 20);
-    lblVersion = Place(new QLabel(QString::fromStdString(StartDialogVersionLine()), this), "lblVersion", 8, 390, 110,
+    lblVersion = PlaceInPixels(new QLabel(QString::fromStdString(StartDialogVersionLine()), this), "lblVersion", 8, 390, 110,
                        20);
-    chkStartup = Place(new QCheckBox("Show this on startup", this), "chkStartup", PageLeft, 388, 240, 22);
+    chkStartup = PlaceInPixels(new QCheckBox("Show this on startup", this), "chkStartup", PageLeft, 388, 240, 22);
     chkStartup->setChecked(true);
-    cmdClose = Place(new QPushButton("&Close", this), "cmdClose", 452, 384, 96, 26);
+    cmdClose = PlaceInPixels(new QPushButton("&Close", this), "cmdClose", 452, 384, 96, 26);
     connect(lblTutorial, &LinkLabel::Clicked, this,
             [this] { ShowHelpTopic("Tutorial.htm", context_.Ask, context_.Help); });
     connect(lblUpdate, &LinkLabel::Clicked, this, [this] { UpdateWeb(context_.Opener); });

@@ -15,29 +15,19 @@ namespace glimworth {
 
 frmUpdate::frmUpdate(QWidget* owner, ShellContext& context, const QPixmap& banner) : QDialog(owner), context_(context)
 {
-    setObjectName("frmUpdate");
-    setWindowTitle("Check for Update");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    SetDesignFont(*this);
-    setFixedSize(Twips(7500), Twips(3000));
+    PrepareDialog(*this, "frmUpdate", "Check for Update", 7500, 3000);
     SetBackgroundPicture(*this, banner);
 
     lblUpdate = AddLabel(this, "lblUpdate", "Check for Update", 240, 1080, 6000, 300, true);
-    picMessage = new QWidget(this);
-    picMessage->setObjectName("picMessage");
-    picMessage->setGeometry(Twips(240), Twips(1440), Twips(7020), Twips(1440));
+    picMessage = Place(new QWidget(this), "picMessage", 240, 1440, 7020, 1440);
     lblMessage = AddLabel(picMessage, "lblMessage", "", 0, 0, 7020, 700);
     const std::string lastChecked =
         GetXMLString("Settings\\LastCheckedForUpdate", context_.State.SettingsXml, "0");
     lblMessage->setText(QString::fromStdString(UpdateReminderText(lastChecked, context_.Today())));
 
-    cmdYes = new QPushButton("Yes", picMessage);
-    cmdYes->setObjectName("cmdYes");
-    cmdYes->setGeometry(Twips(4680), Twips(960), Twips(1095), Twips(345));
+    cmdYes = Place(new QPushButton("Yes", picMessage), "cmdYes", 4680, 960, 1095, 345);
     cmdYes->setDefault(true);
-    cmdNo = new QPushButton("No", picMessage);
-    cmdNo->setObjectName("cmdNo");
-    cmdNo->setGeometry(Twips(5880), Twips(960), Twips(1095), Twips(345));
+    cmdNo = Place(new QPushButton("No", picMessage), "cmdNo", 5880, 960, 1095, 345);
     connect(cmdYes, &QPushButton::clicked, this, [this] {
         UpdateWeb(context_.Opener);
         accept();

@@ -1,16 +1,25 @@
 #include "glimworth/shell/ui/shell_controls.h"
 
+#include <QDialog>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "glimworth/services/ui/twips.h"
+#include "glimworth/services/ui/form_font.h"
 
 namespace glimworth {
 
-LinkLabel::LinkLabel(const QString& text, QColor rest, QColor hover, QWidget* parent)
-    : QLabel(text, parent), rest_(rest), hover_(hover)
+ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) { setCursor(Qt::PointingHandCursor); }
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    setCursor(Qt::PointingHandCursor);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Clicked();
+}
+
+LinkLabel::LinkLabel(const QString& text, QColor rest, QColor hover, QWidget* parent)
+    : ClickableLabel(parent), rest_(rest), hover_(hover)
+{
+    setText(text);
     SetColor(rest_);
 }
 
@@ -30,16 +39,9 @@ void LinkLabel::enterEvent(QEnterEvent* event)
     QLabel::enterEvent(event);
 }
 
-void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit Clicked();
-}
-
 HoverPicture::HoverPicture(const QPixmap& picture, const QPixmap& frame, QWidget* parent)
-    : QLabel(parent), picture_(picture), frame_(frame)
+    : ClickableLabel(parent), picture_(picture), frame_(frame)
 {
-    setCursor(Qt::PointingHandCursor);
 }
 
 void HoverPicture::ShowFrame(bool show)
@@ -60,12 +62,6 @@ void HoverPicture::leaveEvent(QEvent* event)
     QLabel::leaveEvent(event);
 }
 
-void HoverPicture::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit Clicked();
-}
-
 void HoverPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -74,6 +70,15 @@ void HoverPicture::paintEvent(QPaintEvent*)
     painter.drawPixmap((width() - picture_.width()) / 2, (height() - picture_.height()) / 2, picture_);
     if (framed_)
         painter.drawPixmap((width() - frame_.width()) / 2, (height() - frame_.height()) / 2, frame_);
+}
+
+void PrepareDialog(QDialog& dialog, const char* name, const char* caption, int widthTwips, int heightTwips)
+{
+    dialog.setObjectName(name);
+    dialog.setWindowTitle(caption);
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetDesignFont(dialog);
+    dialog.setFixedSize(Twips(widthTwips), Twips(heightTwips));
 }
 
 void SetBackgroundPicture(QWidget& window, const QPixmap& picture)
@@ -88,9 +93,7 @@ void SetBackgroundPicture(QWidget& window, const QPixmap& picture)
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height,
                  bool bold)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
+    auto* label = Place(new QLabel(text, parent), name, left, top, width, height);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (bold) {

@@ -3,23 +3,35 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include "glimworth/services/ui/twips.h"
+
+class QDialog;
+
 namespace glimworth {
 
-// A label that acts as a link: its colour changes while the mouse is over it,
-// and a click emits Clicked.
-class LinkLabel : public QLabel {
+// A label that a click (a left button released over it) acts on.
+class ClickableLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickableLabel(QWidget* parent);
+
+signals:
+    void Clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A label that acts as a link: its colour changes while the mouse is over it.
+class LinkLabel : public ClickableLabel {
     Q_OBJECT
 public:
     LinkLabel(const QString& text, QColor rest, QColor hover, QWidget* parent);
     void ResetColor();
     QColor CurrentColor() const { return current_; }
 
-signals:
-    void Clicked();
-
 protected:
     void enterEvent(QEnterEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void SetColor(QColor color);
@@ -29,21 +41,17 @@ private:
 };
 
 // A picture button: its picture, with a frame drawn around it while the
-// mouse is over it; a click emits Clicked.
-class HoverPicture : public QLabel {
+// mouse is over it, faded while disabled.
+class HoverPicture : public ClickableLabel {
     Q_OBJECT
 public:
     HoverPicture(const QPixmap& picture, const QPixmap& frame, QWidget* parent);
     void ShowFrame(bool show);
     bool FrameShown() const { return framed_; }
 
-signals:
-    void Clicked();
-
 protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -51,6 +59,24 @@ private:
     QPixmap frame_;
     bool framed_ = false;
 };
+
+// The frame of every shell dialog: its name and caption, a title bar with a
+// close box only, the design font and a fixed size in twips.
+void PrepareDialog(QDialog& dialog, const char* name, const char* caption, int widthTwips, int heightTwips);
+
+// Names a control and places it, in pixels or in twips.
+template <typename Widget>
+Widget* PlaceInPixels(Widget* widget, const char* name, int left, int top, int width, int height)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height)
+{
+    return PlaceInPixels(widget, name, Twips(left), Twips(top), Twips(width), Twips(height));
+}
 
 // A window's background picture, drawn at its top left as the windows of
 // this editor show the banner.
