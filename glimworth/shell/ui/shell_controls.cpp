@@ -39,6 +39,12 @@ void LinkLabel::enterEvent(QEnterEvent* event)
     QLabel::enterEvent(event);
 }
 
+void LinkLabel::leaveEvent(QEvent* event)
+{
+    ResetColor();
+    QLabel::leaveEvent(event);
+}
+
 HoverPicture::HoverPicture(const QPixmap& picture, const QPixmap& frame, QWidget* parent)
     : ClickableLabel(parent), picture_(picture), frame_(frame)
 {

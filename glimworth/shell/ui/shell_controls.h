@@ -32,6 +32,7 @@ public:
 
 protected:
     void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     void SetColor(QColor color);

@@ -1,6 +1,8 @@
 #include "glimworth/shell/ui/frm_startup.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QEnterEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,6 +149,28 @@ TEST_F(StartDialogWindow, RecentFilesThatExistAreListedAndOpen)
     EXPECT_EQ(state.Document.Info(0).MaxX, 15);
     dialog.OpenRecent(-1);
     dialog.OpenRecent(3);
+}
+
+TEST_F(StartDialogWindow, LinksAndPageButtonsLightUpUnderTheMouse)
+{
+    frmStartup dialog(nullptr, context);
+    EXPECT_EQ(dialog.lblOpen->CurrentColor(), QColor(0x40, 0x40, 0x40));
+    EXPECT_EQ(dialog.lblTutorial->CurrentColor(), QColor(192, 64, 0));
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(dialog.lblOpen, &enter);
+    QApplication::sendEvent(dialog.lblTutorial, &enter);
+    EXPECT_EQ(dialog.lblOpen->CurrentColor(), QColor(192, 64, 0));
+    EXPECT_EQ(dialog.lblTutorial->CurrentColor(), QColor(255, 128, 0));
+    QApplication::sendEvent(dialog.lblOpen, &leave);
+    EXPECT_EQ(dialog.lblOpen->CurrentColor(), QColor(0x40, 0x40, 0x40));
+
+    QApplication::sendEvent(dialog.imgIcon, &enter);
+    EXPECT_TRUE(dialog.imgIcon->FrameShown());
+    QApplication::sendEvent(dialog.imgIcon, &leave);
+    EXPECT_FALSE(dialog.imgIcon->FrameShown());
+    QApplication::sendEvent(dialog.imgConvert, &enter);
+    EXPECT_FALSE(dialog.imgConvert->FrameShown()) << "disabled without a wizard";
 }
 
 TEST_F(StartDialogWindow, CursorsLinksAndTheBrowserCloseOrStayAsTheyShould)
