@@ -25,7 +25,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     glimworth::EditorState state;
     glimworth::frmMain window(state);
-    glimworth::EditorQuestions questions(&window, state.UseNewFont);
+    glimworth::EditorQuestions questions(&window, state.UseNewFont, &state.MessagesXml);
     window.SetQuestions(questions);
 
     const glimworth::StartUpEnvironment environment = glimworth::MachineEnvironment(ArgumentText(argc, argv));

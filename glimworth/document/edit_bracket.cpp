@@ -17,7 +17,8 @@ void AddUndo(EditorState& state, DocumentView& view)
     document.Saved = false;
     if (!document.HasImage(document.CurrentIcon))
         return;
-    state.Undo.Undo.Push(document.IconPixels[static_cast<std::size_t>(document.CurrentIcon)]);
+    const IconImageInfo& info = document.Info(document.CurrentIcon);
+    state.Undo.Undo.Push(document.IconPixels[static_cast<std::size_t>(document.CurrentIcon)], info.MaxX, info.MaxY);
     view.UndoRepeatChanged();
 }
 
@@ -50,12 +51,7 @@ void SelEnd(EditorState& state, DocumentView& view)
     if (!document.HasImage(document.CurrentIcon))
         return;
     const IconImageInfo& info = document.Info(document.CurrentIcon);
-    if (info.BitDepth == 1)
-        ConvertIconToMonochrome(state, view, true);
-    if (info.BitDepth == 4)
-        ConvertIconTo16Colors(state, view, true);
-    if (info.BitDepth <= 24)
-        ConvertIconTo256Colors(state, view, true);
+    ReapplyCurrentDepth(state, view);
     if (selection.BatchMode)
         return;
     if (selection.Selected) {
@@ -70,6 +66,20 @@ void SelEnd(EditorState& state, DocumentView& view)
             for (int plane : {ColourPlane, TransparencyPlane})
                 image.at(x, y, plane) = selection.SelPixels.at(x, y, plane);
     view.RedrawIcon(false, false);
+}
+
+void ReapplyCurrentDepth(EditorState& state, DocumentView& view)
+{
+    const IconDocument& document = state.Document;
+    if (!document.HasImage(document.CurrentIcon))
+        return;
+    const int16_t depth = document.Info(document.CurrentIcon).BitDepth;
+    if (depth == 1)
+        ConvertIconToMonochrome(state, view, true);
+    if (depth == 4)
+        ConvertIconTo16Colors(state, view, true);
+    if (depth <= 24)
+        ConvertIconTo256Colors(state, view, true);
 }
 
 } // namespace glimworth

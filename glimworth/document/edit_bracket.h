@@ -30,4 +30,9 @@ bool SelStart(EditorState& state, DocumentView& view);
 // never reads outside itself.
 void SelEnd(EditorState& state, DocumentView& view);
 
+// Brings the Selection buffer within the current image's depth, as SelEnd
+// does: the two colours for 1 bit, the 16 colours for 4 bits and one-bit
+// transparency up to 24 bits; nothing for 32 bits or without a current image.
+void ReapplyCurrentDepth(EditorState& state, DocumentView& view);
+
 } // namespace glimworth

@@ -13,6 +13,9 @@ public:
 
     // Reallocates to columns 0..maxX and rows 0..maxY, all cells 0.
     void Resize(int maxX, int maxY);
+    // Takes the size without clearing: the cells' values are left unspecified,
+    // and the memory is reused whenever it is large enough.
+    void Reshape(int maxX, int maxY);
 
     int MaxX() const { return maxX_; }
     int MaxY() const { return maxY_; }

@@ -76,23 +76,6 @@ void WriteCell(QImage& canvas, int x, int y, int pixelSize, bool showGrid, Shade
 
 } // namespace
 
-PixelValue SelectionOverPixel(PixelValue image, PixelValue selection, bool selOpaque, int32_t backColor)
-{
-    const int32_t s = selection.Color;
-    if (s == EmptyColor)
-        return image;
-    if (!selOpaque || s == InverseColor)
-        return selection;
-    if (s == TransparentColor || s == backColor)
-        return image;
-    if (image.Color == TransparentColor)
-        return selection;
-    if (image.Color == InverseColor)
-        return image;
-    return {BlendColors(s, image.Color, selection.Transparency - image.Transparency),
-            std::min(selection.Transparency, image.Transparency)};
-}
-
 QImage PaintCanvas(const IconDocument& document, const Selection& selection, const CanvasRequest& request)
 {
     if (!document.HasImage(request.Index) || request.PixelSize < 1)
@@ -108,11 +91,11 @@ QImage PaintCanvas(const IconDocument& document, const Selection& selection, con
     for (int x = 0; x < width; ++x)
         for (int y = 0; y < height; ++y) {
             PixelValue pixel{slab.at(x, y, PixelSlab::ColourPlane), slab.at(x, y, PixelSlab::TransparencyPlane)};
-            if (request.ShowSelection && SelectionCovers(selection, x, y)) {
+            if ((request.ShowSelection || request.ShapePreview) && SelectionCovers(selection, x, y)) {
                 const int sx = x - selection.SelLeft;
                 const int sy = y - selection.SelTop;
                 pixel = SelectionOverPixel(pixel, {selection.SelPixels.at(sx, sy, 0), selection.SelPixels.at(sx, sy, 1)},
-                                           selection.SelOpaque, request.BackColor);
+                                           selection.SelOpaque && !request.ShapePreview, request.BackColor);
             }
             WriteCell(canvas, x, y, request.PixelSize, request.ShowGrid, ShadesOf(pixel));
         }

@@ -5,21 +5,9 @@
 
 #include "glimworth/document/icon_document.h"
 #include "glimworth/document/selection.h"
+#include "glimworth/document/selection_over_pixel.h"
 
 namespace glimworth {
-
-// A pixel as colour (plane 0) and transparency (plane 1).
-struct PixelValue {
-    int32_t Color = 0;
-    int32_t Transparency = 0;
-    bool operator==(const PixelValue&) const = default;
-};
-
-// What a floating selection cell makes of the image pixel under it: an empty
-// cell leaves the image; an opaque selection lets transparent and back-colour
-// cells through and blends a more transparent cell toward the image; a
-// transparent selection replaces the image with every non-empty cell.
-[[nodiscard]] PixelValue SelectionOverPixel(PixelValue image, PixelValue selection, bool selOpaque, int32_t backColor);
 
 struct CanvasRequest {
     int Index = -1;              // image to paint
@@ -27,6 +15,10 @@ struct CanvasRequest {
     int PixelSize = 1;           // zoom
     bool ShowGrid = false;
     int32_t BackColor = 0;       // drawing back colour; an opaque selection lets it through
+    // A dragged shape lies in the selection buffer: it is painted over the
+    // image, and its cells replace the image as the release will write them,
+    // whether the selection option is opaque or not.
+    bool ShapePreview = false;
 };
 
 // The zoomed canvas: every image pixel a PixelSize square over a fixed 8-pixel

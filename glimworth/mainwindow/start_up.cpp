@@ -2,7 +2,6 @@
 
 #include <QFontDatabase>
 
-#include "glimworth/document/commands/new_open_close.h"
 #include "glimworth/document/document_operations.h"
 #include "glimworth/imaging/c32bppDIB.h"
 #include "glimworth/services/data_folders.h"
@@ -193,8 +192,10 @@ StartUpEnd FinishStartUp(EditorState& state, DocumentView& view, Questions& ques
         windows.ShowRequest();
         return end;
     }
+    // New with the start dialog; the first document has nothing to save, so
+    // only the dialog remains of it. A window without one keeps that document.
     if (NumberSetting(state, "Startup", 0) == 0 && !fileFromCommandLine)
-        NewDocument(state, view, questions, false, true);
+        view.ShowStartDialog();
     SaveXMLFile(state.SettingsXml, state.SettingsFile);
     return end;
 }

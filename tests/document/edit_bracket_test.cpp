@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/document_pixels.h"
 #include "support/recording_view.h"
 #include "glimworth/document/edit_bracket.h"
 #include "glimworth/services/special_colors.h"
@@ -32,7 +33,7 @@ TEST_F(EditBracket, ImageModeTakesOneSnapshotAndWritesTheBufferBack)
     ASSERT_TRUE(SelStart(state, view));
     EXPECT_FALSE(state.Document.Saved);
     EXPECT_EQ(state.Undo.Undo.Level(), 0);
-    EXPECT_EQ(state.Undo.Undo.Newest(), before);
+    EXPECT_EQ(state.Undo.Undo.Newest(), SlabRectangle(before, 3, 3));
     EXPECT_EQ(view.UndoRepeatChanges, 1);
     EXPECT_EQ(state.Sel.SelPixels.MaxX(), 3);
     EXPECT_EQ(state.Sel.SelPixels.at(1, 1, 1), 100);

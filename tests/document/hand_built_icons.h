@@ -118,4 +118,42 @@ inline std::vector<uint8_t> Words(const std::vector<uint32_t>& values)
     return w.Bytes;
 }
 
+// A one-image cursor file of a w x w 32-bit image in one colour.
+inline std::vector<uint8_t> FrameCursor(int width, uint32_t colour, uint16_t hotspotX, uint16_t hotspotY)
+{
+    const auto image = BitmapImage(width, width, 32, {}, [=](int, int) { return colour; },
+                                   [](int, int) { return false; });
+    return IconFile({{image, static_cast<uint8_t>(width), static_cast<uint8_t>(width), hotspotX, hotspotY}}, 2);
+}
+
+// The parts of an animated cursor: RIFF "ACON", an optional LIST INFO chunk,
+// the anih chunk, further chunks and the frame list.
+struct AniParts {
+    std::vector<uint8_t> Info; // a whole LIST INFO chunk, or nothing
+    uint32_t Frames = 3;
+    uint32_t Steps = 3;
+    uint32_t DefaultRate = 10;
+    std::vector<uint8_t> BetweenAnihAndFrames; // rate, seq, other chunks
+    int FramesInList = 3;
+    std::vector<std::vector<uint8_t>> Cursors{}; // the frames' cursor files; empty: FramesInList plain ones
+};
+
+inline std::vector<uint8_t> AniFile(const AniParts& parts)
+{
+    ByteWriter anih;
+    anih.u32(36).u32(parts.Frames).u32(parts.Steps).u32(0).u32(0).u32(0).u32(0).u32(parts.DefaultRate).u32(1);
+    ByteWriter frames;
+    frames.text("fram");
+    for (int f = 0; f < parts.FramesInList && parts.Cursors.empty(); ++f)
+        frames.bytes(Chunk("icon", FrameCursor(4 + f, 0xFF000000u | uint32_t(f + 1), 2, 3)));
+    for (const std::vector<uint8_t>& cursor : parts.Cursors)
+        frames.bytes(Chunk("icon", cursor));
+    ByteWriter body;
+    body.text("ACON").bytes(parts.Info).bytes(Chunk("anih", anih.Bytes)).bytes(parts.BetweenAnihAndFrames);
+    body.bytes(Chunk("LIST", frames.Bytes));
+    ByteWriter file;
+    file.text("RIFF").u32(static_cast<uint32_t>(body.Bytes.size())).bytes(body.Bytes);
+    return file.Bytes;
+}
+
 } // namespace glimworth::test

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "support/document_pixels.h"
 #include "support/recording_view.h"
 #include "glimworth/document/formats/colour_reduction.h"
 #include "glimworth/document/icon_conversions.h"
@@ -132,7 +133,7 @@ TEST_F(ConvertIcon, RunsAsAnEffectOnTheCurrentImage)
     EXPECT_EQ(document.Pixel(0, 3, 1, 1), 0);
     EXPECT_FALSE(document.Saved);
     EXPECT_EQ(state.Undo.Undo.Level(), 0);
-    EXPECT_EQ(state.Undo.Undo.Newest(), original);
+    EXPECT_EQ(state.Undo.Undo.Newest(), SlabRectangle(original, state.Document.Info(0).MaxX, state.Document.Info(0).MaxY));
     EXPECT_EQ(view.Redraws, 1);
 }
 

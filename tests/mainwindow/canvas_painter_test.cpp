@@ -114,29 +114,19 @@ TEST_F(CanvasFixture, ASelectionReachingPastItsBufferIsClipped)
     EXPECT_EQ(Paint(2, false, true).size(), QSize(32, 32));
 }
 
-TEST(SelectionOverPixel, FollowsTheFirstMatchingRule)
+TEST_F(CanvasFixture, AShapePreviewShowsItsCellsWhateverTheSelectionOption)
 {
-    const PixelValue image{RGB(0, 0, 255), 100};
-    const int32_t back = RGB(255, 255, 255);
-    struct Case {
-        PixelValue image, selection;
-        bool opaque;
-        PixelValue expected;
-    };
-    const Case cases[] = {
-        {image, {EmptyColor, 0}, false, image},
-        {image, {InverseColor, 5}, true, {InverseColor, 5}},
-        {image, {TransparentColor, 0}, true, image},
-        {image, {back, 0}, true, image},
-        {{TransparentColor, 0}, {RGB(1, 2, 3), 7}, true, {RGB(1, 2, 3), 7}},
-        {{InverseColor, 0}, {RGB(1, 2, 3), 7}, true, {InverseColor, 0}},
-        // more opaque than the image: its own colour, the smaller transparency
-        {image, {RGB(255, 0, 0), 0}, true, {RGB(255, 0, 0), 0}},
-        // more transparent: pulled toward the image by the difference
-        {image, {RGB(255, 0, 0), 100 + 128}, true, {RGB(127, 0, 128), 100}},
-        {image, {TransparentColor, 0}, false, {TransparentColor, 0}},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(SelectionOverPixel(c.image, c.selection, c.opaque, back), c.expected)
-            << c.selection.Color << " over " << c.image.Color;
+    Set(1, 1, RGB(0, 0, 255));
+    Set(2, 1, RGB(0, 255, 0));
+    selection.ResizeBuffer(15, 15);
+    for (int y = 0; y <= 15; ++y)
+        for (int x = 0; x <= 15; ++x)
+            selection.SelPixels.at(x, y, 0) = EmptyColor;
+    selection.SelPixels.at(1, 1, 0) = RGB(255, 255, 255); // a shape in the back colour
+    selection.SelOpaque = true;
+    CanvasRequest request{0, false, 8, false, RGB(255, 255, 255)};
+    request.ShapePreview = true;
+    const QImage canvas = PaintCanvas(document, selection, request);
+    EXPECT_EQ(canvas.pixel(8, 8), qRgb(255, 255, 255)) << "the release writes it, so the preview shows it";
+    EXPECT_EQ(canvas.pixel(16, 8), qRgb(0, 255, 0)) << "empty cells show the image";
 }

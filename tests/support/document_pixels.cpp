@@ -21,6 +21,11 @@ RgbaImage DocumentImageAsRgba(const IconDocument& document, int index)
     return image;
 }
 
+bool SameVisiblePixel(const uint8_t* a, const uint8_t* b)
+{
+    return a[3] == b[3] && (a[3] == 0 || (a[0] == b[0] && a[1] == b[1] && a[2] == b[2]));
+}
+
 ::testing::AssertionResult SameVisiblePixels(const RgbaImage& ours, const RgbaImage& peer)
 {
     if (ours.Width != peer.Width || ours.Height != peer.Height)
@@ -30,14 +35,23 @@ RgbaImage DocumentImageAsRgba(const IconDocument& document, int index)
         for (int x = 0; x < ours.Width; ++x) {
             const uint8_t* a = ours.at(x, y);
             const uint8_t* b = peer.at(x, y);
-            const bool same = a[3] == b[3] && (a[3] == 0 || (a[0] == b[0] && a[1] == b[1] && a[2] == b[2]));
-            if (!same)
+            if (!SameVisiblePixel(a, b))
                 return ::testing::AssertionFailure()
                        << "pixel (" << x << ", " << y << ") rgba " << int(a[0]) << "," << int(a[1]) << "," << int(a[2])
                        << "," << int(a[3]) << ", peer " << int(b[0]) << "," << int(b[1]) << "," << int(b[2]) << ","
                        << int(b[3]);
         }
     return ::testing::AssertionSuccess();
+}
+
+PixelBuffer SlabRectangle(const PixelSlab& slab, int maxX, int maxY)
+{
+    PixelBuffer rectangle(maxX, maxY);
+    for (int plane : {PixelSlab::ColourPlane, PixelSlab::TransparencyPlane})
+        for (int y = 0; y <= maxY; ++y)
+            for (int x = 0; x <= maxX; ++x)
+                rectangle.at(x, y, plane) = slab.at(x, y, plane);
+    return rectangle;
 }
 
 } // namespace glimworth::test

@@ -122,7 +122,8 @@ void NewDocument(EditorState& state, DocumentView& view, Questions& questions, b
     if (showStartup && view.ShowStartDialog())
         return;
     FormatRequest& format = state.Format;
-    if (useDefault || showStartup) {
+    int16_t compressed = -1;
+    if (useDefault) {
         format.NewMaxX = 31;
         format.NewMaxY = 31;
         format.NewBitDepth = 32;
@@ -131,13 +132,18 @@ void NewDocument(EditorState& state, DocumentView& view, Questions& questions, b
         format.ProposedMaxX = 31;
         format.ProposedMaxY = 31;
         format.ProposedBitDepth = 24;
+        if (showStartup)
+            format.ProposedCompressed = 0;
         format.AttributesCancel = false;
         questions.FormatDialog(format);
         if (format.AttributesCancel)
             return;
+        compressed = format.NewCompressed;
+        if (showStartup)
+            SwitchICOMode(state, view);
     }
     ResetDocument(state, view);
-    AddIcon(state, view, format.NewMaxX, format.NewMaxY, format.NewBitDepth, -1);
+    AddIcon(state, view, format.NewMaxX, format.NewMaxY, format.NewBitDepth, compressed);
     IconDocument& document = state.Document;
     document.Saved = true;
     document.FileNamed = false;

@@ -25,10 +25,11 @@ void ResetDocument(EditorState& state, DocumentView& view);
 
 // After the save question (Cancel ends it), a new untitled document of one
 // image: useDefault 32 x 32 at 32 bits in icon mode; otherwise the format
-// the user chooses in the format dialog (cancelling it changes nothing), in
-// the present mode. showStartup shows the start dialog instead (through the
-// view), which makes the document itself; a view without one gets the default
-// document.
+// the user chooses in the format dialog (32 x 32 at 24 bits proposed;
+// cancelling it changes nothing), compressed as chosen, in the present mode.
+// showStartup shows the start dialog instead (through the view), which makes
+// the document itself; a view without one asks the same way, proposing no
+// compression, and makes an icon.
 void NewDocument(EditorState& state, DocumentView& view, Questions& questions, bool useDefault, bool showStartup);
 
 // The Close command: the default document, then, when the document is

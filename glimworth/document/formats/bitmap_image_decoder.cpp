@@ -25,8 +25,23 @@ uint64_t ColourRowLength(int width, int bitCount)
 // Palette entries are blue, green, red, reserved.
 int32_t PaletteColour(const uint8_t* entry) { return RGB(entry[2], entry[1], entry[0]); }
 
+// What the AND mask may change in one image.
+struct MaskRule {
+    bool OnlyUnderAlphaZero = false;     // a 32-bit image drawn by its alpha
+    bool MaskedWhiteTransparent = false; // no screen-inverse pixels in the image
+};
+
+// True when some pixel of a 32-bit image's colour rows has alpha above 0.
+bool CarriesAlpha(const uint8_t* pixels, uint64_t colourBytes)
+{
+    for (uint64_t i = 3; i < colourBytes; i += 4)
+        if (pixels[i] != 0)
+            return true;
+    return false;
+}
+
 void DecodeColourRows(const uint8_t* pixels, uint64_t rowLength, const IconBitmapHeader& header,
-                      const std::array<int32_t, 256>& palette, PixelSlab& slab)
+                      const std::array<int32_t, 256>& palette, bool ignoreAlpha, PixelSlab& slab)
 {
     const int width = header.Width;
     for (int y = 0; y < header.Height; ++y) {
@@ -41,26 +56,25 @@ void DecodeColourRows(const uint8_t* pixels, uint64_t rowLength, const IconBitma
             case 24: colour = PaletteColour(row + 3 * x); break;
             default:
                 colour = PaletteColour(row + 4 * x);
-                slab.at(x, top, PixelSlab::TransparencyPlane) = 255 - row[4 * x + 3];
+                slab.at(x, top, PixelSlab::TransparencyPlane) = ignoreAlpha ? 0 : 255 - row[4 * x + 3];
             }
         }
     }
 }
 
-void ApplyAndMask(ByteView file, uint64_t maskStart, const IconBitmapHeader& header, PixelSlab& slab,
-                  MaskedWhiteIn32Bit maskedWhite)
+void ApplyAndMask(ByteView file, uint64_t maskStart, const IconBitmapHeader& header, MaskRule rule, PixelSlab& slab)
 {
+    constexpr int32_t AlphaZero = 255; // the transparency of a pixel whose alpha is 0
     const uint64_t rowLength = ColourRowLength(header.Width, 1);
     for (int y = 0; y < header.Height; ++y) {
         const int top = header.Height - 1 - y;
         for (int x = 0; x < header.Width; ++x) {
             const uint64_t offset = maskStart + static_cast<uint64_t>(y) * rowLength + static_cast<uint64_t>(x >> 3);
             const bool masked = !file.Contains(offset, 1) || ((file.Byte(offset) >> (7 - (x & 7))) & 1);
-            if (!masked)
+            if (!masked || (rule.OnlyUnderAlphaZero && slab.at(x, top, PixelSlab::TransparencyPlane) != AlphaZero))
                 continue;
             int32_t& colour = slab.at(x, top, PixelSlab::ColourPlane);
-            if (colour == 0 ||
-                (colour == White && header.BitCount == 32 && maskedWhite == MaskedWhiteIn32Bit::Transparent))
+            if (colour == 0 || (colour == White && rule.MaskedWhiteTransparent))
                 colour = TransparentColor;
             else if (colour == White)
                 colour = InverseColor;
@@ -103,7 +117,7 @@ std::optional<IconBitmapHeader> ReadIconBitmapHeader(ByteView file, uint64_t off
 }
 
 BitmapDecodeResult DecodeBitmapImage(ByteView file, uint64_t headerOffset, const IconBitmapHeader& header,
-                                     PixelSlab& slab, MaskedWhiteIn32Bit maskedWhite)
+                                     PixelSlab& slab, Mask32Bit mask32)
 {
     const uint64_t dataStart = headerOffset + IconBitmapHeader::HeaderSize;
     const int paletteEntries = header.BitCount <= 8 ? 1 << header.BitCount : 0;
@@ -119,8 +133,12 @@ BitmapDecodeResult DecodeBitmapImage(ByteView file, uint64_t headerOffset, const
     if (!file.Contains(pixelStart, colourBytes))
         return BitmapDecodeResult::Truncated;
 
-    DecodeColourRows(file.bytes().data() + pixelStart, rowLength, header, palette, slab);
-    ApplyAndMask(file, pixelStart + colourBytes, header, slab, maskedWhite);
+    const uint8_t* pixels = file.bytes().data() + pixelStart;
+    const bool drawnByAlpha = header.BitCount == 32 && mask32 == Mask32Bit::UnderAlpha;
+    // Alpha bytes that are all 0 are no alpha: such an image is opaque where its mask is clear.
+    const bool ignoreAlpha = drawnByAlpha && !CarriesAlpha(pixels, colourBytes);
+    DecodeColourRows(pixels, rowLength, header, palette, ignoreAlpha, slab);
+    ApplyAndMask(file, pixelStart + colourBytes, header, MaskRule{drawnByAlpha && !ignoreAlpha, drawnByAlpha}, slab);
     return BitmapDecodeResult::Decoded;
 }
 

@@ -37,17 +37,20 @@ enum class BitmapDecodeResult {
     Broken,    // the palette runs past the end of the file
 };
 
-// What masked white becomes in a 32-bit image: the document has no
-// screen-inverse pixels there, while the picture import keeps them.
-enum class MaskedWhiteIn32Bit { Transparent, Inverse };
+// How the AND mask acts on a 32-bit image. The document draws such an image by
+// its alpha: the mask decides only pixels whose alpha is 0, masked white has no
+// screen-inverse there, and an image whose alpha bytes are all 0 carries no
+// alpha, so its pixels are opaque and the mask decides each of them. The
+// picture import takes every masked black and white pixel as the mask says,
+// white as InverseColor, whatever its alpha.
+enum class Mask32Bit { UnderAlpha, Everywhere };
 
 // Decodes the palette, colour rows and AND mask that follow the header at
 // headerOffset into slab (rows top-down). Masked black becomes
-// TransparentColor and masked white InverseColor (in 32-bit images as
-// maskedWhite says); 32-bit images also get their transparency in plane 1.
-// Mask rows that run past the end of the file count as masked.
+// TransparentColor and masked white InverseColor (in 32-bit images as mask32
+// says); 32-bit images also get their transparency in plane 1. Mask rows that
+// run past the end of the file count as masked.
 [[nodiscard]] BitmapDecodeResult DecodeBitmapImage(ByteView file, uint64_t headerOffset, const IconBitmapHeader& header,
-                                                   PixelSlab& slab,
-                                                   MaskedWhiteIn32Bit maskedWhite = MaskedWhiteIn32Bit::Transparent);
+                                                   PixelSlab& slab, Mask32Bit mask32 = Mask32Bit::UnderAlpha);
 
 } // namespace glimworth

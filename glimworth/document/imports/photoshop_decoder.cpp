@@ -18,6 +18,7 @@ constexpr int MaxChannels = 10;        // channels one layer may list
 constexpr int32_t ColorTableLength = 768; // 256 red, 256 green, 256 blue bytes
 constexpr int32_t NegativeEdgeAbove = 32000;
 constexpr int16_t TransparencyChannel = -1;
+constexpr int HiddenFlag = 2; // of a layer record's flags byte
 
 void Require(bool condition, const char* what)
 {
@@ -140,7 +141,9 @@ PhotoshopDecoder::LayerRecord PhotoshopDecoder::ReadLayerRecord()
     }
     stream_.Skip(8); // blend mode signature and key
     layer.Opacity = stream_.ReadPSDByte();
-    stream_.Skip(3); // clipping, flags, filler
+    stream_.Skip(1); // clipping
+    layer.Hidden = (stream_.ReadPSDByte() & HiddenFlag) != 0;
+    stream_.Skip(1); // filler
     stream_.Skip(static_cast<std::size_t>(stream_.ReadPSDLong())); // mask, blending ranges, name
     return layer;
 }
@@ -171,8 +174,8 @@ void PhotoshopDecoder::ReadLayerChannels(Selection& selection, const LayerRecord
     const int colours = ColourChannelsUsed();
     const auto width = static_cast<std::size_t>(layer.Width());
     const auto height = static_cast<std::size_t>(layer.Height());
-    // Only a layer that has every colour channel its mode needs is drawn.
-    bool drawn = width > 0 && height > 0;
+    // Only a visible layer that has every colour channel its mode needs is drawn.
+    bool drawn = !layer.Hidden && width > 0 && height > 0;
     for (int id = 0; id < colours && drawn; ++id)
         drawn = std::any_of(layer.Channels.begin(), layer.Channels.end(),
                             [id](const ChannelInfo& channel) { return channel.Id == id; });

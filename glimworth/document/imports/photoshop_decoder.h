@@ -27,7 +27,8 @@ enum class PhotoshopOutcome {
 // Reads an Adobe Photoshop file (version 1, 8 bits per channel) into the
 // selection buffer. A file with layers is composed layer by layer, bottom
 // first, into a buffer that covers them all (pixels left of or above the
-// origin are dropped); a file without layers is read from its flattened
+// origin are dropped; hidden layers are left out of the picture, not out of
+// the buffer's size); a file without layers is read from its flattened
 // image. Colours are taken over without colour management: CMYK channels
 // stand in for red, green and blue.
 class PhotoshopDecoder {
@@ -51,6 +52,7 @@ private:
     struct LayerRecord {
         int32_t Top = 0, Left = 0, Bottom = 0, Right = 0;
         int Opacity = 255;
+        bool Hidden = false; // switched off in the file: not part of the picture
         std::vector<ChannelInfo> Channels;
         int32_t Width() const { return Right - Left; }
         int32_t Height() const { return Bottom - Top; }

@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "glimworth/canvas/ui/canvas_editing.h"
 #include "glimworth/mainwindow/ui/icon_list_widget.h"
 #include "glimworth/mainwindow/ui/image_box.h"
 #include "glimworth/mainwindow/window_caption.h"
@@ -43,6 +44,8 @@ frmMain::frmMain(EditorState& state, QWidget* parent) : QMainWindow(parent), sta
     BuildToolbars();
     BuildControls();
     ConnectCommands();
+    ConnectDialogLaunchers();
+    BuildCanvasEditing();
     CaptionChanged();
 }
 
@@ -82,6 +85,7 @@ void frmMain::BuildControls()
     picPreviewBox_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     picPreview_ = Named(new ImageBox(picPreviewBox_), "picPreview");
     picColorBox_ = Named(new QWidget(client_), "picColorBox");
+    BuildColourPanel();
     picInspector_ = Named(new QWidget(client_), "picInspector");
     lblIconList_ = Named(new QLabel("Icon List:", client_), "lblIconList");
     picIcons_ = new IconListWidget(client_);
@@ -108,6 +112,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         Menu("mnuPreviewPopup")->popup(QCursor::pos());
         return true;
     }
+    if (watched == picBackground_ && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        picBackgroundClick();
     return QMainWindow::eventFilter(watched, event);
 }
 

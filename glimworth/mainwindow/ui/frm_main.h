@@ -2,11 +2,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include <QMainWindow>
 
+#include "glimworth/canvas/canvas_view.h"
 #include "glimworth/document/document_view.h"
 #include "glimworth/document/editor_state.h"
 #include "glimworth/mainwindow/preview_painter.h"
@@ -28,8 +30,10 @@ class QToolBar;
 
 namespace glimworth {
 
+class ColourPanel;
 class IconListWidget;
 class ImageBox;
+struct CanvasEditing;
 
 // The editor's main window: the zoomed canvas, the actual-size preview, the
 // image list, the menus and toolbars. It shows what the document layer holds
@@ -39,13 +43,18 @@ class ImageBox;
 // frm_main_switch.cpp, frm_main_startup.cpp (start-up and closing),
 // frm_main_settings.cpp (window settings and recent files),
 // frm_main_file_commands.cpp (New, Open, Save, Save As, Close),
+// frm_main_dialog_launchers.cpp (Properties, Preview, Sequence); canvas
+// editing in glimworth/canvas/ui: frm_main_canvas_input.cpp (tools and the
+// pointer), frm_main_selection.cpp, frm_main_clipboard.cpp, frm_main_undo.cpp,
+// frm_main_text_tool.cpp; the colour panel in frm_main_colours.cpp;
 // frm_main_shell.cpp (the shell's dialogs and their commands).
-class frmMain : public QMainWindow, public DocumentView {
+class frmMain : public QMainWindow, public DocumentView, public CanvasView {
     Q_OBJECT
 public:
     static constexpr int MainToolbarButtons = 20;
 
     explicit frmMain(EditorState& state, QWidget* parent = nullptr);
+    ~frmMain() override;
 
     // The document commands the window runs from start-up, the recent-file
     // entries and closing.
@@ -76,7 +85,7 @@ public:
 
     // Canvas and preview.
     void RedrawIcon(bool showSelection, bool noPreview) override;
-    void DrawIcon(bool showSelection);
+    void DrawIcon(bool showSelection) override;
     void RedrawPreview();
 
     // Image list.
@@ -141,8 +150,42 @@ public:
     bool ShowGrid() const { return showGrid_; }
     int16_t HighlightedIcon() const { return highlightedIcon_; }
     const WindowLayout& Layout() const { return layout_; }
+    // Colour panel: DoColor makes a colour (RGB or special) with an alpha
+    // the fore (button 1) or back (2) colour and shows it in the panel.
+    void DoColor(int32_t color, int32_t alpha, int16_t button) override;
+    void mnuColorHexClick();
+    void mnuColorLongClick();
+    void picBackgroundClick();
+
+    // Document dialogs: Properties, Preview Icon (images up to 64 x 64),
+    // Preview Animated Cursor and the sequence editor.
+    void mnuPropertiesClick();
+    void mnuPreviewClick();
+    void mnuPreviewANIClick();
+    void ShowSeq();
+
     // Button 1..20 of the main toolbar (separators included).
     QAction* MainToolbarButton(int index) const { return mainButtons_[static_cast<std::size_t>(index - 1)]; }
+
+    // Canvas editing: the tools, the floating selection, the clipboard, undo.
+    void tbrToolsButtonClick(Tool tool);
+    void mnuUndoClick();
+    void mnuRepeatClick();
+    void mnuCutClick();
+    void mnuCopyClick();
+    void mnuPasteClick();
+    void mnuClearSelectionClick();
+    void mnuSelectAllClick();
+    void TimerTick();
+    void DrawSelection() override;
+    void UndoRepeatChanged() override;
+    void SetStatusPanel(int panel, const std::string& text) override;
+    void ShowBand(int left, int top, int maxX, int maxY) override;
+    void HideBand() override;
+    void ToolChanged(Tool tool) override;
+    bool HotspotMode() const override;
+    void EndHotspotMode() override;
+    bool ShowTextDialog() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -155,6 +198,7 @@ private:
     void BuildMenus();
     void BuildToolbars();
     void ConnectCommands();
+    void ConnectDialogLaunchers();
     QAction* Action(const char* name) const;
     QMenu* Menu(const char* name) const;
 
@@ -172,6 +216,7 @@ private:
     void ApplyPlacement(const WindowPlacement& placement);
     WindowPlacement CurrentPlacement() const;
     bool QueryUnload();
+    void BuildColourPanel();
 
     EditorState& state_;
     Questions* questions_ = nullptr;
@@ -179,7 +224,6 @@ private:
     bool unloading_ = false; // closing was agreed: a further close asks nothing
     bool fitInWindow_ = true;
     bool showGrid_ = false;
-    bool shapePreview_ = false; // a dragged shape's preview lives in the selection buffer
     int16_t highlightedIcon_ = 0;
     PreviewColors previewColors_{DrawingState::GridColor1, DrawingState::GridColor2};
     WindowLayout layout_;
@@ -207,6 +251,15 @@ private:
     IconListWidget* picIcons_ = nullptr;
     QDockWidget* logDock_ = nullptr;
     QListWidget* lstLog_ = nullptr;
+    ColourPanel* colourPanel_ = nullptr;
+
+    // Canvas editing.
+    void BuildCanvasEditing();
+    QImage PaintCanvasNow() const;
+    void PlaceMarquee();
+    void ApplyCanvasCursor();
+    std::unique_ptr<CanvasEditing> canvas_;
+
     ShellWindows noShellWindows_;
     ShellWindows* shellWindows_ = &noShellWindows_;
     QLabel* imgBanner_ = nullptr;

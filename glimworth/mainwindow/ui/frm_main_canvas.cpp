@@ -1,5 +1,7 @@
 #include <QFrame>
 
+#include "glimworth/canvas/hotspot_marker.h"
+#include "glimworth/canvas/ui/canvas_editing.h"
 #include "glimworth/services/special_colors.h"
 #include "glimworth/mainwindow/canvas_painter.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
@@ -13,18 +15,29 @@ void frmMain::RedrawIcon(bool showSelection, bool noPreview)
     DrawIcon(showSelection);
     if (!noPreview)
         RedrawPreview();
+    PlaceMarquee();
     picIcon_->show();
 }
 
+// The canvas is painted when it is next shown, so that the many repaints a
+// drag asks for between two screen frames cost one painting.
 void frmMain::DrawIcon(bool showSelection)
 {
-    const CanvasRequest request{state_.Document.CurrentIcon, showSelection || shapePreview_, state_.Drawing.PixelSize,
-                                showGrid_, state_.Drawing.BackColor};
+    canvas_->CanvasShowsSelection = showSelection;
+    picIcon_->Invalidate();
+}
+
+QImage frmMain::PaintCanvasNow() const
+{
+    CanvasRequest request{state_.Document.CurrentIcon, canvas_->CanvasShowsSelection, state_.Drawing.PixelSize,
+                          showGrid_, state_.Drawing.BackColor};
+    request.ShapePreview = canvas_->Pointer.ShapePreview();
     QImage canvas = PaintCanvas(state_.Document, state_.Sel, request);
-    if (canvas.isNull())
-        picIcon_->update();
-    else
-        picIcon_->SetImage(std::move(canvas));
+    // The cursor's hotspot shows while its button is offered, pressed or not.
+    if (!canvas.isNull() && MainToolbarButton(19)->isVisible())
+        DrawHotspot(canvas, state_.Document.DocProps.HotspotX, state_.Document.DocProps.HotspotY,
+                    state_.Drawing.PixelSize);
+    return canvas;
 }
 
 void frmMain::RedrawPreview()

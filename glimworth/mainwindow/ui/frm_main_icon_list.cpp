@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QScrollBar>
 
+#include "glimworth/document/commit_selection.h"
 #include "glimworth/mainwindow/icon_list_entry.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/mainwindow/ui/icon_list_widget.h"
@@ -71,6 +72,7 @@ void frmMain::OptIconClick(int index)
     IconDocument& document = state_.Document;
     if (!document.HasImage(index))
         return;
+    SetSelection(state_, *this);
     if (document.LastIcon > 0)
         DrawIconEntry(highlightedIcon_, false);
     DrawIconEntry(index, true);
@@ -81,7 +83,6 @@ void frmMain::OptIconClick(int index)
     SwitchIcon();
     FormResize();
     ResetUndosRepeats();
-    state_.Sel.Selected = false;
 }
 
 void frmMain::optIconMouseDown(int index, Qt::MouseButton button)

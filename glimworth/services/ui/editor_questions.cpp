@@ -5,6 +5,7 @@
 #include <QFontDialog>
 #include <QMessageBox>
 
+#include "glimworth/dialogs/ui/frm_attributes.h"
 #include "glimworth/services/colour_procedures.h"
 #include "glimworth/services/file_filter.h"
 #include "glimworth/services/special_colors.h"
@@ -62,7 +63,10 @@ QStringList NameFilters(const std::string& filter)
 
 } // namespace
 
-EditorQuestions::EditorQuestions(QWidget* owner, const bool& useNewFont) : owner_(owner), useNewFont_(useNewFont) {}
+EditorQuestions::EditorQuestions(QWidget* owner, const bool& useNewFont, std::string* messagesXml)
+    : owner_(owner), useNewFont_(useNewFont), messagesXml_(messagesXml ? messagesXml : &unsavedMessages_)
+{
+}
 
 int16_t EditorQuestions::MessageBox(const MessageBoxRequest& request)
 {
@@ -112,8 +116,8 @@ std::optional<FileDialogReply> EditorQuestions::FileDialog(const FileDialogReque
 
 void EditorQuestions::FormatDialog(FormatRequest& request)
 {
-    // Until the image-format dialog exists, no new format can be chosen.
-    request.AttributesCancel = true;
+    frmAttributes dialog(request, *messagesXml_, *this, owner_, useNewFont_);
+    dialog.Ask();
 }
 
 std::optional<int32_t> EditorQuestions::ColorDialog(const ColorDialogRequest& request)

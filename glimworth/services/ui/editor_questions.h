@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "glimworth/services/questions.h"
 
 class QWidget;
@@ -7,12 +9,13 @@ namespace glimworth {
 
 // The editor's answers to Questions: the toolkit's message box, file, colour,
 // folder and font dialogs, and the switchable message window, all owned by
-// one window.
-// The image-format dialog is not built yet: FormatDialog answers cancelled.
+// one window, and the image-format dialog.
 class EditorQuestions : public Questions {
 public:
     // useNewFont: the editor's font rule (see SetFormFont), read at each question.
-    EditorQuestions(QWidget* owner, const bool& useNewFont);
+    // messagesXml: the messages document that keeps the format dialog's
+    // switched-off questions; without it they are always asked.
+    EditorQuestions(QWidget* owner, const bool& useNewFont, std::string* messagesXml = nullptr);
 
     int16_t MessageBox(const MessageBoxRequest& request) override;
     MessageWindowReply MessageWindow(const MessageWindowRequest& request) override;
@@ -25,6 +28,8 @@ public:
 private:
     QWidget* owner_;
     const bool& useNewFont_;
+    std::string* messagesXml_;
+    std::string unsavedMessages_; // stands in when no messages document was given
 };
 
 } // namespace glimworth

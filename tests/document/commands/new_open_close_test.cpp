@@ -194,11 +194,28 @@ TEST_F(OpenFixture, NewWithTheFormatDialogCancelledChangesNothing)
     ExpectUntouched();
 }
 
-TEST_F(OpenFixture, NewThroughTheStartDialogMakesTheDefaultDocumentForNow)
+TEST_F(OpenFixture, NewThroughTheStartDialogAsksForTheFormatOfAnIconForNow)
 {
+    state.Format.ProposedCompressed = 1; // left by an earlier Attributes
+    questions.ChooseFormat(255, 255, 32, 1);
     NewDocument(state, view, questions, false, true);
-    EXPECT_TRUE(questions.Transcript().empty());
-    ExpectOneImage(32, 32);
+    const std::vector<FormatRequest> asked = questions.AskedOf<FormatRequest>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].ProposedMaxX, 31);
+    EXPECT_EQ(asked[0].ProposedMaxY, 31);
+    EXPECT_EQ(asked[0].ProposedBitDepth, 24);
+    EXPECT_EQ(asked[0].ProposedCompressed, 0) << "proposed uncompressed";
+    ASSERT_EQ(state.Document.LastIcon, 0);
+    EXPECT_EQ(state.Document.Info(0).MaxX, 255);
+    EXPECT_EQ(state.Document.Info(0).Compressed, 1) << "the chosen compression";
+    EXPECT_FALSE(state.Document.CURMode || state.Document.ANIMode) << "an icon";
+    ExpectNothingCarriedOver();
+
+    questions.CancelFormat();
+    state.Document.CURMode = true;
+    NewDocument(state, view, questions, false, true);
+    EXPECT_EQ(state.Document.Info(0).MaxX, 255) << "Cancel leaves the document";
+    EXPECT_TRUE(state.Document.CURMode) << "and its mode";
 }
 
 TEST_F(OpenFixture, RequestModeResetKeepsTheBindingWhileNewUnbinds)
@@ -216,12 +233,13 @@ TEST_F(OpenFixture, RequestModeResetKeepsTheBindingWhileNewUnbinds)
     EXPECT_EQ(state.Document.FileName, "/requests/out.ico");
 }
 
-TEST_F(OpenFixture, CloseOfASavedDocumentAsksNothing)
+TEST_F(OpenFixture, CloseOfASavedDocumentAsksOnlyForTheNewFormat)
 {
     state.Document.FileName = "/home/a/old.ico";
     state.Document.FileNamed = true;
+    questions.CancelFormat();
     CloseDocument(state, view, questions);
-    EXPECT_TRUE(questions.Transcript().empty());
+    EXPECT_EQ(questions.Transcript(), (std::vector<std::string>{"format dialog"}));
     ExpectOneImage(32, 32);
     EXPECT_FALSE(state.Document.FileNamed);
 }
@@ -238,9 +256,9 @@ TEST_F(OpenFixture, CloseOfAnUnsavedUntitledDocumentAsksTwice)
 TEST_F(OpenFixture, CloseAnsweredCancelThenNoMakesANewDocument)
 {
     state.Document.Saved = false;
-    questions.AnswerMessageBox(AnswerCancel).AnswerMessageBox(AnswerNo);
+    questions.AnswerMessageBox(AnswerCancel).AnswerMessageBox(AnswerNo).ChooseFormat(15, 15, 4);
     CloseDocument(state, view, questions);
-    ExpectOneImage(32, 32);
+    ExpectOneImage(16, 4);
     EXPECT_TRUE(state.Document.Saved);
 }
 

@@ -11,39 +11,6 @@ using namespace glimworth::test;
 
 namespace {
 
-// A one-image cursor file of a w x w 32-bit image in one colour.
-std::vector<uint8_t> FrameCursor(int width, uint32_t colour, uint16_t hotspotX, uint16_t hotspotY)
-{
-    const auto image = BitmapImage(width, width, 32, {}, [=](int, int) { return colour; },
-                                   [](int, int) { return false; });
-    return IconFile({{image, static_cast<uint8_t>(width), static_cast<uint8_t>(width), hotspotX, hotspotY}}, 2);
-}
-
-struct AniParts {
-    std::vector<uint8_t> Info; // a whole LIST INFO chunk, or nothing
-    uint32_t Frames = 3;
-    uint32_t Steps = 3;
-    uint32_t DefaultRate = 10;
-    std::vector<uint8_t> BetweenAnihAndFrames; // rate, seq, other chunks
-    int FramesInList = 3;
-};
-
-std::vector<uint8_t> AniFile(const AniParts& parts)
-{
-    ByteWriter anih;
-    anih.u32(36).u32(parts.Frames).u32(parts.Steps).u32(0).u32(0).u32(0).u32(0).u32(parts.DefaultRate).u32(1);
-    ByteWriter frames;
-    frames.text("fram");
-    for (int f = 0; f < parts.FramesInList; ++f)
-        frames.bytes(Chunk("icon", FrameCursor(4 + f, 0xFF000000u | uint32_t(f + 1), 2, 3)));
-    ByteWriter body;
-    body.text("ACON").bytes(parts.Info).bytes(Chunk("anih", anih.Bytes)).bytes(parts.BetweenAnihAndFrames);
-    body.bytes(Chunk("LIST", frames.Bytes));
-    ByteWriter file;
-    file.text("RIFF").u32(static_cast<uint32_t>(body.Bytes.size())).bytes(body.Bytes);
-    return file.Bytes;
-}
-
 std::vector<uint8_t> InfoList(const std::vector<uint8_t>& subChunks)
 {
     ByteWriter list;

@@ -64,7 +64,8 @@ TEST_F(IconFileReading, ThirtyTwoBitImagesTakeAlphaAndHaveNoInversePixels)
                                    [](int x, int) { return x == 0; });
     ASSERT_TRUE(Read(IconFile({{image, 16, 32}})).Succeeded());
     EXPECT_EQ(document().Info(0), (IconImageInfo{31, 15, 32, 0, 0}));
-    EXPECT_EQ(document().Pixel(0, 0, 5, 0), TransparentColor) << "masked white";
+    EXPECT_EQ(document().Pixel(0, 0, 16, 0), TransparentColor) << "masked white with alpha 0";
+    EXPECT_EQ(document().Pixel(0, 0, 5, 0), RGB(255, 255, 255)) << "masked white with alpha keeps its colour";
     EXPECT_EQ(document().Pixel(0, 3, 31, 0), RGB(255, 0, 0));
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 16; ++x)

@@ -213,6 +213,77 @@ std::vector<uint8_t> WithoutLayerSection(std::vector<uint8_t> bytes)
     return bytes;
 }
 
+// Where the flags byte of each layer record stands, bottom layer first.
+std::vector<std::size_t> LayerFlagsAt(const std::vector<uint8_t>& bytes)
+{
+    const std::size_t section = LayerSectionAt(bytes);
+    const std::size_t count = std::size_t{bytes[section + 8]} << 8 | bytes[section + 9];
+    std::vector<std::size_t> flags;
+    std::size_t record = section + 10;
+    for (std::size_t layer = 0; layer < count; ++layer) {
+        const std::size_t channels = std::size_t{bytes[record + 16]} << 8 | bytes[record + 17];
+        const std::size_t blend = record + 18 + 6 * channels; // blend signature and key, opacity, clipping
+        flags.push_back(blend + 10);
+        record = blend + 16 + LongAt(bytes, blend + 12);
+    }
+    return flags;
+}
+
+TEST_F(PhotoshopImport, HiddenLayersAreLeftOutAndTheLayersAfterThemStillRead)
+{
+    const std::string path = Make("shown.psd", "-seed 10 -size 6x5 plasma:fractal "
+                                               "\\( -size 6x5 plasma:fractal -repage +0+0 \\) "
+                                               "\\( -size 3x2 xc:'rgba(255,0,0,0.5)' -repage +1+1 \\) "
+                                               "\\( -size 2x4 xc:lime -repage +3+0 \\) -depth 8 -compress RLE");
+    const std::vector<uint8_t> shown = ReadBytes(path);
+    const std::vector<PlacedImage> layers = PeerLayers(path);
+    const std::vector<std::size_t> flags = LayerFlagsAt(shown);
+    ASSERT_EQ(flags.size(), layers.size());
+    for (std::size_t hidden = 0; hidden < flags.size(); ++hidden) {
+        SCOPED_TRACE("layer " + std::to_string(hidden) + " hidden");
+        std::vector<uint8_t> bytes = shown;
+        bytes[flags[hidden]] |= 2;
+        ASSERT_TRUE(Import(Write("hidden.psd", bytes)));
+        std::vector<PlacedImage> visible = layers;
+        visible.erase(visible.begin() + static_cast<std::ptrdiff_t>(hidden));
+        ExpectComposed(selection, visible, 6, 5);
+    }
+}
+
+TEST_F(PhotoshopImport, OnlyTheHiddenBitOfTheLayerFlagsHidesALayer)
+{
+    // A black background and a white layer over its left pixel; the white
+    // layer's right pixel has alpha 0.
+    const PsdLayer background{0, 0, 1, 2, 255, {RawChannel(0, {0, 0}), RawChannel(1, {0, 0}), RawChannel(2, {0, 0})}};
+    const PsdLayer top{0, 0, 1, 2, 255, {RawChannel(0, {255, 9}), RawChannel(1, {255, 9}), RawChannel(2, {255, 9}),
+                                         RawChannel(-1, {255, 0})}};
+    const int32_t Black = 0, White = RGB(255, 255, 255);
+    struct Case {
+        const char* Name;
+        uint8_t BackgroundFlags, TopFlags;
+        int32_t Left, Right;
+    };
+    const Case cases[] = {
+        {"both shown", 0, 0, White, Black},
+        {"top hidden", 0, 2, Black, Black},
+        {"background hidden", 2, 0, White, TransparentColor},
+        {"both hidden", 2, 2, TransparentColor, TransparentColor},
+        {"protected, irrelevant and bit 3 do not hide", 0x19, 0x19, White, Black},
+        {"hidden whatever else is set", 0, 0xFF, Black, Black},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        PsdFile file;
+        file.Layers = {background, top};
+        file.Layers[0].Flags = c.BackgroundFlags;
+        file.Layers[1].Flags = c.TopFlags;
+        ASSERT_TRUE(Import(Write("flags.psd", BuildPsd(file))));
+        ASSERT_EQ(selection.SelMaxX, 1);
+        EXPECT_EQ(Colour(0, 0), c.Left);
+        EXPECT_EQ(Colour(1, 0), c.Right);
+    }
+}
+
 TEST_F(PhotoshopImport, FileWithoutLayersIsReadFromItsFlattenedImage)
 {
     for (const ModeCase& mode : ModeCases) {

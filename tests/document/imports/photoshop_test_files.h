@@ -24,6 +24,7 @@ struct PsdLayer {
     int32_t Top = 0, Left = 0, Bottom = 0, Right = 0;
     uint8_t Opacity = 255;
     std::vector<PsdChannel> Channels;
+    uint8_t Flags = 0; // 2: hidden
 };
 
 struct PsdFile {
@@ -70,7 +71,7 @@ inline std::vector<uint8_t> LayerInfo(const std::vector<PsdLayer>& layers)
         }
         info.Text("8BIMnorm");
         info.bytes.push_back(layer.Opacity);
-        info.Append({0, 0, 0});
+        info.Append({0, layer.Flags, 0}); // clipping, flags, filler
         info.Long(0);
     }
     for (const PsdLayer& layer : layers)

@@ -7,6 +7,7 @@
 #include "glimworth/document/pixel_slab.h"
 #include "glimworth/services/special_colors.h"
 #include "support/layered_pictures.h"
+#include "support/recording_bar.h"
 #include "support/recording_view.h"
 #include "support/scripted_questions.h"
 #include "support/temp_folder.h"
@@ -18,15 +19,6 @@ namespace {
 
 const std::string CorruptFile =
     "Glimworth cannot read this file.  This file is corrupt, or it's format is currently not supported.";
-
-class RecordingBar : public ProgressBarControl {
-public:
-    double Value() const override { return value; }
-    double Maximum() const override { return maximum; }
-    void SetValue(double newValue) override { value = newValue; }
-    double value = 0;
-    double maximum = 100;
-};
 
 class PictureImport : public ::testing::Test {
 protected:

@@ -60,11 +60,12 @@ TEST_F(FileCommandsFixture, SaveAsThenOpenThroughTheMenus)
     EXPECT_EQ(SaveLog().back(), "S_FS");
     EXPECT_FALSE(window.findChild<QListWidget*>("lstLog")->isVisible()) << "the save log stays hidden";
 
-    questions.AnswerMessageBox(AnswerNo); // New: the changes are dropped, then the default document
+    questions.AnswerMessageBox(AnswerNo).ChooseFormat(47, 47, 8); // New: the changes are dropped, then the format
     state.Document.Saved = false;
     Trigger("mnuNew");
     EXPECT_EQ(window.windowTitle(), "untitled - Tarnwick Glimworth");
     EXPECT_EQ(ListEntries(), 1);
+    EXPECT_EQ(state.Document.Info(0).MaxX, 47);
 
     questions.ChooseFile(path);
     window.MainToolbarButton(2)->trigger(); // Open
@@ -74,7 +75,7 @@ TEST_F(FileCommandsFixture, SaveAsThenOpenThroughTheMenus)
     EXPECT_EQ(window.windowTitle(), "menu.ico - Tarnwick Glimworth");
     EXPECT_EQ(questions.Transcript(), (std::vector<std::string>{"save dialog: Save As",
                                                                 "message box: Save changes to menu.ico?",
-                                                                "open dialog: Open"}));
+                                                                "format dialog", "open dialog: Open"}));
 }
 
 TEST_F(FileCommandsFixture, ToolbarSaveWritesABoundDocumentWithoutAsking)
@@ -96,6 +97,7 @@ TEST_F(FileCommandsFixture, CloseLeavesAnUntitledDefaultDocument)
     state.Document.FileName = "/somewhere/old.ico";
     state.Document.FileNamed = true;
     window.CaptionChanged();
+    questions.CancelFormat(); // the second step asks for a new image's format
     Trigger("mnuClose");
     EXPECT_EQ(window.windowTitle(), "untitled - Tarnwick Glimworth");
     ASSERT_EQ(state.Document.LastIcon, 0);

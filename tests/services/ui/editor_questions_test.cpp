@@ -1,10 +1,13 @@
 #include "glimworth/services/ui/editor_questions.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "glimworth/dialogs/ui/frm_attributes.h"
 #include "support/temp_folder.h"
 #include "support/ui/modal.h"
 
@@ -76,10 +79,33 @@ TEST_F(EditorQuestionsTest, FileDialogsReturnTheChosenFileOrNothing)
     EXPECT_FALSE(questions.FileDialog(request));
 }
 
-TEST_F(EditorQuestionsTest, TheFormatDialogAnswersCancelled)
+TEST_F(EditorQuestionsTest, TheFormatDialogShowsTheImageFormatDialogAsTheOpenerAsked)
 {
     FormatRequest request;
-    request.ProposedMaxX = 31;
+    request.ProposedMaxX = request.ProposedMaxY = 31;
+    request.ProposedBitDepth = 4;
+    request.OfferCurrentImage = true;
+    request.Disable16 = request.Disable48 = request.Disable256 = true;
+    WhenModal<frmAttributes>([](frmAttributes& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Icon Attributes");
+        EXPECT_TRUE(dialog.chkUseCurrent->isEnabled());
+        EXPECT_FALSE(dialog.optSz16->isEnabled());
+        EXPECT_TRUE(dialog.optSz32->isEnabled());
+        EXPECT_FALSE(dialog.optSzCustom->isEnabled()) << "only 32 x 32 stays selectable";
+        dialog.opt256->setChecked(true);
+        dialog.cmdOK->click();
+    });
+    questions.FormatDialog(request);
+    EXPECT_FALSE(request.AttributesCancel);
+    EXPECT_EQ(request.NewBitDepth, 8);
+    EXPECT_FALSE(request.OfferCurrentImage || request.Disable16 || request.Disable48 || request.Disable256)
+        << "the next opening starts afresh";
+
+    WhenModal<frmAttributes>([](frmAttributes& dialog) {
+        EXPECT_FALSE(dialog.chkUseCurrent->isEnabled()) << "offered only when asked";
+        EXPECT_TRUE(dialog.optSz16->isEnabled());
+        dialog.close();
+    });
     questions.FormatDialog(request);
     EXPECT_TRUE(request.AttributesCancel);
 }

@@ -1,0 +1,88 @@
+#include "glimworth/canvas/paste.h"
+
+#include "glimworth/canvas/choose_tool.h"
+#include "glimworth/document/commit_selection.h"
+#include "glimworth/document/icon_conversions.h"
+#include "glimworth/document/imports/import_limits.h"
+#include "glimworth/services/language.h"
+#include "glimworth/services/message_box.h"
+
+namespace glimworth {
+
+namespace {
+constexpr int LargestUnquestionedSide = 330;
+
+void Report(Questions& questions, const char* key, const char* text)
+{
+    questions.MessageBox({GetLangString("Messages", key, text), MessageButtons::OK, MessageIcon::Exclamation});
+}
+
+bool AgreesToLargePicture(EditorState& state, Questions& questions)
+{
+    const std::string text = GetLangString("Messages", "PastePicture",
+                                           "You are pasting a very large picture into Glimworth.  It is reccomended "
+                                           "that you paste images less than 300 x 300.  Continue?");
+    return ShowMessage(state.MessagesXml, questions, "PastePicture", text, false, 0, AnswerYes, true,
+                       "Tarnwick Glimworth", false) != AnswerNo;
+}
+
+void ReduceToImageDepth(EditorState& state, DocumentView& view)
+{
+    const IconDocument& document = state.Document;
+    switch (document.Info(document.CurrentIcon).BitDepth) {
+    case 1:
+        ConvertIconToMonochrome(state, view, false);
+        break;
+    case 4:
+        ConvertIconTo16Colors(state, view, false);
+        break;
+    case 8:
+    case 24:
+        ConvertIconTo256Colors(state, view, false);
+        break;
+    default:
+        break;
+    }
+}
+} // namespace
+
+void Paste(EditorState& state, Questions& questions, DocumentView& view, CanvasView& canvas,
+           const ClipboardPicture& picture)
+{
+    IconDocument& document = state.Document;
+    if (!picture.Present() || !document.HasImage(document.CurrentIcon))
+        return;
+    const QSize size = picture.Size();
+    if (!FitsImportBuffer(size.width(), size.height())) {
+        Report(questions, "PasteTooLarge", "This picture is too large to paste.");
+        return;
+    }
+    SetSelection(state, view);
+    if ((size.width() > LargestUnquestionedSide || size.height() > LargestUnquestionedSide) &&
+        !AgreesToLargePicture(state, questions))
+        return;
+
+    view.SetBusy(true);
+    view.SetStatusText("Pasting Image...");
+    std::optional<PixelBuffer> cells = picture.Cells();
+    view.SetBusy(false);
+    view.SetStatusText("");
+    if (!cells) {
+        Report(questions, "PasteUnreadable", "The picture on the clipboard could not be read.");
+        return;
+    }
+
+    Selection& sel = state.Sel;
+    sel.SelMaxX = static_cast<int16_t>(cells->MaxX());
+    sel.SelMaxY = static_cast<int16_t>(cells->MaxY());
+    sel.SelPixels = std::move(*cells);
+    sel.SelLeft = 0;
+    sel.SelTop = 0;
+    ChooseTool(state, view, canvas, Tool::Select);
+    sel.Selected = true;
+    document.Saved = false;
+    ReduceToImageDepth(state, view);
+    view.DrawSelection();
+}
+
+} // namespace glimworth

@@ -1,0 +1,177 @@
+// The canvas-editing share of the main window: building its controls, the
+// tools toolbar and the mouse on the canvas.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include "glimworth/canvas/choose_tool.h"
+#include "glimworth/canvas/clipboard_data.h"
+#include "glimworth/canvas/marquee_geometry.h"
+#include "glimworth/canvas/ui/canvas_editing.h"
+#include "glimworth/canvas/ui/selection_marquee.h"
+#include "glimworth/canvas/ui/tool_pictures.h"
+#include "glimworth/canvas/ui/tools_panel.h"
+#include "glimworth/document/commit_selection.h"
+#include "glimworth/mainwindow/ui/frm_main.h"
+#include "glimworth/mainwindow/ui/image_box.h"
+
+namespace glimworth {
+
+namespace {
+constexpr int EditTimerInterval = 100; // ms
+
+// The mouse as the tools take it: buttons 1 left, 2 right, 4 middle; shift 1
+// Shift, 2 Ctrl, 4 Alt.
+int ButtonsOf(Qt::MouseButtons buttons)
+{
+    return static_cast<int>(buttons & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton));
+}
+
+int ShiftOf(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) + (modifiers & Qt::ControlModifier ? 2 : 0) +
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+} // namespace
+
+frmMain::~frmMain() = default;
+
+void frmMain::BuildCanvasEditing()
+{
+    canvas_ = std::make_unique<CanvasEditing>(state_, *this, *this);
+    CanvasEditing& editing = *canvas_;
+
+    editing.Tools = new ToolsPanel(state_.Drawing, state_.Sel, tbrTools_);
+    tbrTools_->addWidget(editing.Tools);
+    connect(editing.Tools, &ToolsPanel::ToolClicked, this, &frmMain::tbrToolsButtonClick);
+    connect(editing.Tools, &ToolsPanel::SelectionModeChanged, this, [this] {
+        if (state_.Sel.Selected)
+            DrawSelection();
+    });
+
+    editing.Band = new SelectionOutline(picIcon_);
+    editing.Band->setObjectName("Selection");
+    editing.Border = new SelectionOutline(picIcon_);
+    editing.Border->setObjectName("SelectionBorder");
+    editing.imgSelection = new SelectionMarquee(picIcon_);
+    connect(editing.imgSelection, &SelectionMarquee::Pressed, this, [this](Qt::MouseButton button, QPointF at) {
+        canvas_->MarqueeHeld = true;
+        if (button == Qt::LeftButton)
+            canvas_->Border->hide();
+        canvas_->Drag.Press(at.x(), at.y());
+        if (button == Qt::RightButton)
+            Menu("mnuSelectionPopup")->popup(QCursor::pos());
+    });
+    connect(editing.imgSelection, &SelectionMarquee::Moved, this,
+            [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF at) {
+                canvas_->Drag.Move(ButtonsOf(buttons), ShiftOf(modifiers), at.x(), at.y());
+            });
+    connect(editing.imgSelection, &SelectionMarquee::Released, this, [this](Qt::MouseButton) {
+        canvas_->MarqueeHeld = false;
+        canvas_->Drag.Release();
+        PlaceMarquee();
+    });
+
+    picIcon_->setMouseTracking(true);
+    picIcon_->SetSource([this] { return PaintCanvasNow(); });
+    connect(picIcon_, &ImageBox::PointerPressed, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF at) {
+                canvas_->KeyGuard.Watch();
+                canvas_->Pointer.Press(ButtonsOf(button), ShiftOf(modifiers), at.x(), at.y());
+            });
+    connect(picIcon_, &ImageBox::PointerMoved, this,
+            [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF at) {
+                canvas_->Pointer.Move(ButtonsOf(buttons), ShiftOf(modifiers), at.x(), at.y());
+            });
+    connect(picIcon_, &ImageBox::PointerReleased, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF at) {
+                canvas_->Pointer.Release(ButtonsOf(button), ShiftOf(modifiers), at.x(), at.y());
+                canvas_->KeyGuard.StopWatching();
+            });
+
+    for (int panel = 0; panel < 3; ++panel) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QString("StatusPanel%1").arg(panel + 2));
+        label->setMinimumWidth(panel == 0 ? 150 : 70);
+        statusBar()->addPermanentWidget(label);
+        editing.Panels[static_cast<std::size_t>(panel)] = label;
+    }
+
+    const std::pair<const char*, void (frmMain::*)()> commands[] = {
+        {"mnuUndo", &frmMain::mnuUndoClick},           {"mnuRepeat", &frmMain::mnuRepeatClick},
+        {"mnuCut", &frmMain::mnuCutClick},             {"mnuCopy", &frmMain::mnuCopyClick},
+        {"mnuPaste", &frmMain::mnuPasteClick},         {"mnuClearSelection", &frmMain::mnuClearSelectionClick},
+        {"mnuSelectAll", &frmMain::mnuSelectAllClick}, {"mnuPopupCut", &frmMain::mnuCutClick},
+        {"mnuPopupCopy", &frmMain::mnuCopyClick},      {"mnuPopupPaste", &frmMain::mnuPasteClick},
+    };
+    for (const auto& [name, command] : commands)
+        connect(Action(name), &QAction::triggered, this, command);
+    const std::pair<int, void (frmMain::*)()> buttons[] = {{5, &frmMain::mnuCutClick},
+                                                           {6, &frmMain::mnuCopyClick},
+                                                           {7, &frmMain::mnuPasteClick},
+                                                           {9, &frmMain::mnuUndoClick},
+                                                           {10, &frmMain::mnuRepeatClick}};
+    for (const auto& [button, command] : buttons)
+        connect(MainToolbarButton(button), &QAction::triggered, this, command);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { SetSelection(state_, *this); });
+    // Hotspot mode shows the crosshair; leaving it gives the tool's pointer back.
+    connect(MainToolbarButton(19), &QAction::toggled, this, &frmMain::ApplyCanvasCursor);
+
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const auto clipboardChanged = [this, clipboard] {
+        canvas_->ClipboardHasPicture = ClipboardOffersPicture(clipboard->mimeData());
+        TimerTick();
+    };
+    connect(clipboard, &QClipboard::dataChanged, this, clipboardChanged);
+    clipboardChanged();
+    editing.Timer = new QTimer(this);
+    editing.Timer->setObjectName("Timer");
+    connect(editing.Timer, &QTimer::timeout, this, &frmMain::TimerTick);
+    editing.Timer->start(EditTimerInterval);
+
+    ToolChanged(static_cast<Tool>(state_.Drawing.ToolIndex));
+}
+
+void frmMain::tbrToolsButtonClick(Tool tool) { ChooseTool(state_, *this, *this, tool); }
+
+void frmMain::ToolChanged(Tool tool)
+{
+    canvas_->Tools->ShowTool(tool);
+    ApplyCanvasCursor();
+}
+
+void frmMain::ApplyCanvasCursor()
+{
+    if (HotspotMode())
+        picIcon_->setCursor(Qt::CrossCursor);
+    else
+        picIcon_->setCursor(ToolCursor(static_cast<Tool>(state_.Drawing.ToolIndex)));
+}
+
+bool frmMain::HotspotMode() const { return MainToolbarButton(19)->isChecked(); }
+
+void frmMain::EndHotspotMode() { MainToolbarButton(19)->setChecked(false); }
+
+void frmMain::SetStatusPanel(int panel, const std::string& text)
+{
+    if (panel >= 2 && panel <= 4)
+        canvas_->Panels[static_cast<std::size_t>(panel - 2)]->setText(QString::fromStdString(text));
+}
+
+void frmMain::ShowBand(int left, int top, int maxX, int maxY)
+{
+    canvas_->Band->setGeometry(MarqueeRect(left, top, maxX, maxY, state_.Drawing.PixelSize));
+    canvas_->Band->show();
+    canvas_->Band->raise();
+}
+
+void frmMain::HideBand() { canvas_->Band->hide(); }
+
+} // namespace glimworth

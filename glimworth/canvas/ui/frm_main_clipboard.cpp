@@ -1,0 +1,49 @@
+// Cut, Copy and Paste, and the edit timer that offers them.
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "glimworth/canvas/clipboard_data.h"
+#include "glimworth/canvas/floating_selection.h"
+#include "glimworth/canvas/paste.h"
+#include "glimworth/canvas/ui/canvas_editing.h"
+#include "glimworth/mainwindow/ui/frm_main.h"
+
+namespace glimworth {
+
+void frmMain::mnuCopyClick()
+{
+    if (state_.Sel.Selected)
+        QGuiApplication::clipboard()->setMimeData(SelectionMimeData(state_.Sel.SelPixels).release());
+}
+
+void frmMain::mnuCutClick()
+{
+    if (!state_.Sel.Selected)
+        return;
+    mnuCopyClick();
+    ClearSelection(state_, *this);
+}
+
+void frmMain::mnuPasteClick()
+{
+    if (!questions_)
+        return;
+    const ClipboardPicture picture(QGuiApplication::clipboard()->mimeData());
+    Paste(state_, *questions_, *this, *this, picture);
+}
+
+// Paste is offered while the clipboard holds a picture, Cut, Copy and Clear
+// Selection while a selection floats (a rubber band is not one yet).
+void frmMain::TimerTick()
+{
+    const bool paste = canvas_->ClipboardHasPicture;
+    for (QAction* action : {Action("mnuPaste"), Action("mnuPopupPaste"), MainToolbarButton(7)})
+        action->setEnabled(paste);
+    const bool floating = state_.Sel.Selected;
+    for (QAction* action : {Action("mnuClearSelection"), Action("mnuCopy"), Action("mnuPopupCopy"),
+                            MainToolbarButton(6), Action("mnuCut"), Action("mnuPopupCut"), MainToolbarButton(5)})
+        action->setEnabled(floating);
+}
+
+} // namespace glimworth

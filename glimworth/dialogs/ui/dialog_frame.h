@@ -1,0 +1,31 @@
+#pragma once
+#include <initializer_list>
+
+class QBoxLayout;
+class QDialog;
+class QFrame;
+class QLayout;
+class QPushButton;
+class QString;
+class QWidget;
+
+namespace glimworth {
+
+// The frame every editing and document dialog shares: a title bar with only
+// the close box, owned by the main window (so no taskbar entry, and centred
+// on it when shown), the design font, and a size fixed by its layout.
+void SetUpDialogFrame(QDialog& dialog, const char* name, const QString& caption);
+// Call once the controls are laid out: the dialog takes the layout's size
+// and keeps it.
+void FixDialogSize(QDialog& dialog, QLayout& layout);
+
+// The etched line between a dialog's groups.
+QFrame* EtchedLine(QWidget* parent, const char* name);
+
+// A push button of the dialogs' design size, widened when its text needs it.
+QPushButton* DialogButton(QWidget* parent, const char* name, const QString& caption);
+
+// A row of buttons at the right, as the dialogs end.
+QBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons);
+
+} // namespace glimworth

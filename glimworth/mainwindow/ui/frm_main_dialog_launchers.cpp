@@ -1,0 +1,89 @@
+#include <QAction>
+
+#include "glimworth/dialogs/preview_boxes.h"
+#include "glimworth/dialogs/ui/frm_preview.h"
+#include "glimworth/dialogs/ui/frm_properties.h"
+#include "glimworth/dialogs/ui/frm_seq.h"
+#include "glimworth/mainwindow/ui/frm_main.h"
+#include "glimworth/mainwindow/ui/image_box.h"
+#include "glimworth/services/help_and_shell.h"
+#include "glimworth/services/language.h"
+#include "platform/help_viewer.h"
+#include "platform/opener.h"
+
+namespace glimworth {
+
+void frmMain::ConnectDialogLaunchers()
+{
+    const std::pair<const char*, void (frmMain::*)()> commands[] = {
+        {"mnuProperties", &frmMain::mnuPropertiesClick},
+        {"mnuPreview", &frmMain::mnuPreviewClick},
+        {"mnuPreviewANI", &frmMain::mnuPreviewANIClick},
+        {"mnuSeq", &frmMain::ShowSeq},
+    };
+    for (const auto& [name, command] : commands) {
+        Action(name)->setEnabled(true);
+        connect(Action(name), &QAction::triggered, this, command);
+    }
+    const std::pair<int, void (frmMain::*)()> buttons[] = {
+        {15, &frmMain::mnuPreviewClick},
+        {18, &frmMain::ShowSeq},
+        {20, &frmMain::mnuPreviewANIClick},
+    };
+    for (const auto& [button, command] : buttons) {
+        MainToolbarButton(button)->setEnabled(true);
+        connect(MainToolbarButton(button), &QAction::triggered, this, command);
+    }
+    connect(picPreview_, &ImageBox::DoubleClicked, this, &frmMain::mnuPreviewClick);
+}
+
+void frmMain::mnuPropertiesClick()
+{
+    frmProperties dialog(state_.Document, this, state_.UseNewFont);
+    dialog.exec();
+}
+
+void frmMain::mnuPreviewClick()
+{
+    if (!CanPreview(state_.Document)) {
+        if (questions_) {
+            MessageBoxRequest refusal;
+            refusal.Text = "You cannot preview icons that are larger than 64 x 64.";
+            refusal.Icon = MessageIcon::Information;
+            questions_->MessageBox(refusal);
+        }
+        return;
+    }
+    frmPreview dialog(state_.Document, this, state_.UseNewFont);
+    dialog.exec();
+}
+
+// Frames of any size play; larger ones are cut off at the boxes' edges.
+void frmMain::mnuPreviewANIClick()
+{
+    frmPreview dialog(state_.Document, this, state_.UseNewFont);
+    dialog.StartAnimation();
+    dialog.setWindowTitle(QString::fromStdString(GetLangString("Constants", "PreviewANI", "Preview Animated Cursor")));
+    dialog.exec();
+}
+
+void frmMain::ShowSeq()
+{
+    if (!state_.Document.ANIMode || !questions_)
+        return;
+    if (state_.Document.LastIcon < 1) {
+        MessageBoxRequest oneFrame;
+        oneFrame.Text = GetLangString("Messages", "SeqFrame", "You must have more than one frame to set sequence information.");
+        oneFrame.Icon = MessageIcon::Exclamation;
+        questions_->MessageBox(oneFrame);
+        return;
+    }
+    frmSeq dialog(state_.Document, *questions_, [this] {
+        platform::DesktopOpener opener;
+        platform::HelpViewer viewer(opener);
+        ShowHelpTopic("Animated Cursors.htm", *questions_, viewer);
+    }, this, state_.UseNewFont);
+    dialog.exec();
+}
+
+} // namespace glimworth
