@@ -2,20 +2,8 @@
 
 #include "glimworth/services/help_and_shell.h"
 #include "glimworth/services/path_procedures.h"
-#include "glimworth/services/program_version.h"
 
 namespace glimworth {
-
-std::string UpdatePageAddress()
-{
-    return std::string(MakerWebSite) + "/do/action.aspx?action=update&app=gw&version=" + VersionNumbers();
-}
-
-std::string SupportPageAddress() { return std::string(MakerWebSite) + "/support/"; }
-
-void UpdateWeb(platform::Opener& opener) { ShellOpen(UpdatePageAddress(), opener); }
-
-void OpenSupportPage(platform::Opener& opener) { ShellOpen(SupportPageAddress(), opener); }
 
 std::string IconCustomizerPath(const std::string& programFolder) { return AddBackslash(programFolder) + "glimworthicons"; }
 

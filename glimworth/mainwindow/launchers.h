@@ -4,26 +4,13 @@
 
 #include "glimworth/services/questions.h"
 #include "glimworth/services/template_table.h"
-#include "platform/opener.h"
 #include "platform/program_launcher.h"
 
 namespace glimworth {
 
-// The commands that only open something: a page of the maker's web site,
-// the icon customizer, and the template steps around the preferences.
-
-// The maker's web site; every page address starts with it.
-inline constexpr const char* MakerWebSite = "https://www.tarnwick.example";
-
-// The update page: the query holds exactly action, app and version, in this
-// order, the version being the program's major, minor and revision numbers.
-[[nodiscard]] std::string UpdatePageAddress();
-[[nodiscard]] std::string SupportPageAddress();
-
-// Help > Check for Update's page (also offered by the update reminder and
-// the start dialog) and Help > Technical Support.
-void UpdateWeb(platform::Opener& opener);
-void OpenSupportPage(platform::Opener& opener);
+// The commands that only open something: the icon customizer, and the
+// template steps around the preferences (the web pages are in
+// services/web_pages.h).
 
 // The icon customizer's program file, beside the editor's.
 [[nodiscard]] std::string IconCustomizerPath(const std::string& programFolder);

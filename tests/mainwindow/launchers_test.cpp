@@ -5,6 +5,7 @@
 
 #include "glimworth/mainwindow/launchers.h"
 #include "glimworth/services/program_version.h"
+#include "glimworth/services/web_pages.h"
 #include "support/recording_launcher.h"
 #include "support/recording_opener.h"
 #include "support/scripted_questions.h"
@@ -29,8 +30,8 @@ TEST(Launchers, WebPagesOfTheMakersSite)
     OpenSupportPage(opener);
     const std::string version = VersionNumbers();
     EXPECT_EQ(opener.Opened, (std::vector<std::string>{
-                                 std::string(MakerWebSite) + "/do/action.aspx?action=update&app=gw&version=" + version,
-                                 std::string(MakerWebSite) + "/support/"}));
+                                 std::string(MakerSite) + "/do/action.aspx?action=update&app=gw&version=" + version,
+                                 std::string(MakerSite) + "/support/"}));
     const QUrlQuery query(QUrl(QString::fromStdString(opener.Opened[0])));
     ASSERT_EQ(query.queryItems().size(), 3);
     EXPECT_EQ(query.queryItems()[0].first, "action");

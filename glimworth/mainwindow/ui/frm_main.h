@@ -13,6 +13,7 @@
 #include "glimworth/document/editor_state.h"
 #include "glimworth/mainwindow/main_keys.h"
 #include "glimworth/mainwindow/preview_painter.h"
+#include "glimworth/mainwindow/shell_windows.h"
 #include "glimworth/mainwindow/start_up.h"
 #include "glimworth/mainwindow/window_layout.h"
 #include "glimworth/mainwindow/window_settings.h"
@@ -27,6 +28,7 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QPixmap;
 class QScrollBar;
 class QToolBar;
 
@@ -56,7 +58,8 @@ struct CanvasEditing;
 // frm_main_canvas_input.cpp (tools and the pointer), frm_main_selection.cpp,
 // frm_main_clipboard.cpp, frm_main_undo.cpp, frm_main_text_tool.cpp; the
 // colour panel in frm_main_colours.cpp; the wizards in
-// frm_main_wizard_launchers.cpp.
+// frm_main_wizard_launchers.cpp; frm_main_shell.cpp (the shell's dialogs and
+// their commands).
 class frmMain : public QMainWindow, public DocumentView, public CanvasView {
     Q_OBJECT
 public:
@@ -140,6 +143,18 @@ public:
     void mnuPreviewGridClick() { SetPreviewBackground(PreviewBackground::Grid); }
     void mnuPreviewWhiteClick() { SetPreviewBackground(PreviewBackground::White); }
     void mnuPreviewTransparentClick() { SetPreviewBackground(PreviewBackground::Transparent); }
+
+    // The shell's dialogs: the splash, the start-up dialogs, the start
+    // dialog behind New, Print, Preferences, Check for Update and About.
+    // Until they are given, start-up shows none of them and the four
+    // commands stay disabled.
+    void SetShellWindows(ShellWindows& windows);
+    bool ShowStartDialog() override;
+    void mnuPrintClick();
+    void mnuUpdateClick();
+    void mnuAboutClick();
+    // The banner picture that the shell's dialogs show.
+    QPixmap Banner() const;
 
     int16_t PixelSize() const { return state_.Drawing.PixelSize; }
     bool FitInWindow() const { return fitInWindow_; }
@@ -319,12 +334,7 @@ public:
     // button 19 is pressed.
     void mnuSetHotspotClick();
 
-    // Launchers (frm_main_launchers.cpp). The dialogs of other windows are
-    // handed in; a menu entry stays disabled until its dialog is there.
-    struct DialogLaunchers {
-        std::function<void()> Print, Preferences, Update, About;
-    };
-    void SetDialogLaunchers(DialogLaunchers launchers);
+    // Launchers (frm_main_launchers.cpp).
     // Where help pages, web pages and the icon customizer are opened; by
     // default the desktop's opener and the program's own folder.
     struct ShellServices {
@@ -363,10 +373,12 @@ private:
     std::array<QLabel*, 4> statusPanels_{};
     QToolBar* tbrFavicon_ = nullptr;
     frmWorking* working_ = nullptr;
-    DialogLaunchers launchers_;
     platform::DesktopOpener desktopOpener_;
     platform::DetachedLauncher detachedLauncher_;
     ShellServices shell_;
+    ShellWindows noShellWindows_;
+    ShellWindows* shellWindows_ = &noShellWindows_;
+    QLabel* imgBanner_ = nullptr;
 };
 
 } // namespace glimworth

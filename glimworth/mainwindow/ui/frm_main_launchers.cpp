@@ -2,31 +2,16 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QPrinterInfo>
 
 #include "glimworth/mainwindow/launchers.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/mainwindow/ui/inspector_panel.h"
 #include "glimworth/services/help_and_shell.h"
+#include "glimworth/services/web_pages.h"
 #include "platform/help_viewer.h"
 #include "platform/program_folder.h"
 
 namespace glimworth {
-
-namespace {
-// The menu entries of the dialogs that other windows bring; each waits,
-// disabled, for its dialog.
-struct DialogEntry {
-    const char* Name;
-    std::function<void()> frmMain::DialogLaunchers::*Launcher;
-};
-const DialogEntry DialogEntries[] = {
-    {"mnuPrint", &frmMain::DialogLaunchers::Print},
-    {"mnuOptions", &frmMain::DialogLaunchers::Preferences},
-    {"mnuUpdate", &frmMain::DialogLaunchers::Update},
-    {"mnuAbout", &frmMain::DialogLaunchers::About},
-};
-} // namespace
 
 void frmMain::ConnectLaunchers()
 {
@@ -34,18 +19,10 @@ void frmMain::ConnectLaunchers()
     shell_.Launcher = &detachedLauncher_;
     shell_.HelpFolder = platform::HelpViewer::DefaultHelpFolder();
     shell_.ProgramFolder = platform::ProgramFolder();
-    for (const DialogEntry& entry : DialogEntries) {
-        Action(entry.Name)->setEnabled(false);
-        // The preferences have steps of their own around the dialog.
-        if (entry.Launcher == &DialogLaunchers::Preferences)
-            continue;
-        connect(Action(entry.Name), &QAction::triggered, this, [this, entry] {
-            if (entry.Launcher == &DialogLaunchers::About)
-                state_.Dialogs.AboutMode = true;
-            if (const auto& launcher = launchers_.*entry.Launcher)
-                launcher();
-        });
-    }
+    // The shell's dialogs wait, disabled, until the window is given them
+    // (SetShellWindows).
+    for (const char* name : {"mnuPrint", "mnuOptions", "mnuUpdate", "mnuAbout"})
+        Action(name)->setEnabled(false);
     connect(Action("mnuOptions"), &QAction::triggered, this, &frmMain::mnuOptionsClick);
     connect(Action("mnuCustomizeIcons"), &QAction::triggered, this, &frmMain::mnuCustomizeIconsClick);
     connect(Action("mnuContactUs"), &QAction::triggered, this, [this] { OpenSupportPage(*shell_.Opener); });
@@ -57,16 +34,6 @@ void frmMain::ConnectLaunchers()
             if (CommandsReady())
                 ShowHelpTopic(topic, *questions_, viewer);
         });
-}
-
-void frmMain::SetDialogLaunchers(DialogLaunchers launchers)
-{
-    launchers_ = std::move(launchers);
-    for (const DialogEntry& entry : DialogEntries)
-        Action(entry.Name)->setEnabled(static_cast<bool>(launchers_.*entry.Launcher));
-    // Printing also needs a printer.
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
-        Action("mnuPrint")->setEnabled(false);
 }
 
 void frmMain::SetShellServices(const ShellServices& services) { shell_ = services; }
@@ -83,13 +50,11 @@ void frmMain::mnuCustomizeIconsClick()
 // again and the template chosen before stays chosen, unless it is gone.
 void frmMain::mnuOptionsClick()
 {
-    if (!launchers_.Preferences)
-        return;
     const TemplateTable& templates = state_.Templates;
     std::optional<std::string> before;
     if (currentTemplate_ >= 0 && currentTemplate_ <= templates.TemplateCount)
         before = templates.TemplateList[static_cast<std::size_t>(currentTemplate_)].TemplateName;
-    launchers_.Preferences();
+    shellWindows_->ShowPreferences();
     LoadTemplateList();
     const TemplateChoice choice = ChoiceAfterPreferences(templates, before);
     const int customEntry = inspector_->cboTemplates->count() - 1;

@@ -52,7 +52,7 @@ void frmMain::mnuFolderClick()
 
 void frmMain::mnuFaviconClick()
 {
-    frmFavicon wizard(MakeWizardContext(), GetSpecialFolder(SpecialFolder::Desktop), QPixmap(), this);
+    frmFavicon wizard(MakeWizardContext(), GetSpecialFolder(SpecialFolder::Desktop), Banner(), this);
     wizard.exec();
 }
 

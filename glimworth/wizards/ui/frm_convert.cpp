@@ -22,6 +22,7 @@
 #include "glimworth/services/text_procedures.h"
 #include "glimworth/services/vb_rounding.h"
 #include "glimworth/wizards/picture_to_icon.h"
+#include "glimworth/services/ui/link_label.h"
 #include "glimworth/wizards/ui/mask_controls.h"
 #include "glimworth/wizards/ui/wizard_widgets.h"
 #include "glimworth/wizards/wizard_picture.h"
@@ -135,7 +136,7 @@ void frmConvert::BuildPicturePage()
     lblBrowse = new LinkLabel("Change Image", Frame1);
     lblBrowse->setObjectName("lblBrowse");
     lblBrowse->setGeometry(9, 325, 80, 18);
-    lblBrowse->Clicked = [this] { Browse(); };
+    connect(lblBrowse, &LinkLabel::Clicked, this, [this] { Browse(); });
     lblPath = MakeLabel(Frame1, "(no image selected)", QRect(96, 325, 212, 18), "lblPath");
 
     picConvert->MousePress = [this](QMouseEvent& event) {

@@ -21,6 +21,7 @@
 #include "glimworth/wizards/draw_folder.h"
 #include "glimworth/wizards/folder_icon_setting.h"
 #include "glimworth/wizards/replace_document.h"
+#include "glimworth/services/ui/link_label.h"
 #include "glimworth/wizards/ui/mask_controls.h"
 #include "glimworth/wizards/ui/wizard_widgets.h"
 #include "glimworth/wizards/wizard_picture.h"
@@ -201,7 +202,7 @@ void frmFolder::BuildPreviewsPage()
         auto* edit = new LinkLabel("edit", picEdit);
         edit->setObjectName(("lblEdit" + name).c_str());
         edit->setGeometry(left + 56, top + 16, 40, 18);
-        edit->Clicked = [this, format] { ShowEdit(format); };
+        connect(edit, &LinkLabel::Clicked, this, [this, format] { ShowEdit(format); });
         lblEdits[static_cast<std::size_t>(format)] = edit;
     }
 }
@@ -236,7 +237,7 @@ void frmFolder::BuildAdjustPanel()
     lblChangePicture = new LinkLabel("change", fraPicture);
     lblChangePicture->setObjectName("lblChangePicture");
     lblChangePicture->setGeometry(22, 74, 50, 18);
-    lblChangePicture->Clicked = [this] { lblChangePictureClick(); };
+    connect(lblChangePicture, &LinkLabel::Clicked, this, &frmFolder::lblChangePictureClick);
 
     const auto group = [this](const char* name, const char* caption, QRect geometry) {
         auto* frame = new QGroupBox(caption, picAdjust);

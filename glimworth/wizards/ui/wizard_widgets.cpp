@@ -101,16 +101,4 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
         MouseRelease(*event);
 }
 
-LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
-{
-    setCursor(Qt::PointingHandCursor);
-    setStyleSheet("color: #0000ff; text-decoration: underline;");
-}
-
-void LinkLabel::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && isEnabled() && Clicked)
-        Clicked();
-}
-
 } // namespace glimworth

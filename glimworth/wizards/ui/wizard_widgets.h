@@ -66,15 +66,4 @@ private:
     QImage picture_;
 };
 
-// A label that acts as a link: it runs Clicked when pressed.
-class LinkLabel : public QLabel {
-    Q_OBJECT
-public:
-    LinkLabel(const QString& text, QWidget* parent);
-    std::function<void()> Clicked;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-};
-
 } // namespace glimworth

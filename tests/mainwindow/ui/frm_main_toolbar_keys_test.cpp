@@ -7,6 +7,8 @@
 #include <QToolBar>
 
 #include "glimworth/mainwindow/launchers.h"
+#include "support/recording_shell_windows.h"
+#include "glimworth/services/web_pages.h"
 #include "glimworth/mainwindow/ui/image_box.h"
 #include "glimworth/mainwindow/ui/inspector_panel.h"
 #include "main_window_fixture.h"
@@ -136,13 +138,12 @@ TEST_F(WindowToolbarAndKeys, LaunchersWaitForTheirDialogs)
     for (const char* name : {"mnuPrint", "mnuOptions", "mnuUpdate", "mnuAbout"})
         EXPECT_FALSE(Action(name)->isEnabled()) << name;
 
-    int about = 0;
-    frmMain::DialogLaunchers launchers;
-    launchers.About = [&about] { ++about; };
-    window.SetDialogLaunchers(launchers);
-    EXPECT_FALSE(Action("mnuUpdate")->isEnabled());
+    RecordingShellWindows windows;
+    window.SetShellWindows(windows);
+    for (const char* name : {"mnuPrint", "mnuOptions", "mnuUpdate", "mnuAbout"})
+        EXPECT_TRUE(Action(name)->isEnabled()) << name;
     Action("mnuAbout")->trigger();
-    EXPECT_EQ(about, 1);
+    EXPECT_EQ(windows.Shown, std::vector<std::string>{"about"});
     EXPECT_TRUE(state.Dialogs.AboutMode);
 }
 
@@ -174,9 +175,9 @@ TEST_F(WindowToolbarAndKeys, PreferencesKeepTheTemplateChoiceOrFallBackToTheDefa
     WriteTemplate("Windows Vista", "32,32,4,0\n");
     WriteTemplate("Mine", "16,16,4,0\n", true);
     std::function<void()> dialog = [] {};
-    frmMain::DialogLaunchers launchers;
-    launchers.Preferences = [&dialog] { dialog(); };
-    window.SetDialogLaunchers(launchers);
+    RecordingShellWindows windows;
+    windows.WhileShown = [&dialog](const std::string&) { dialog(); };
+    window.SetShellWindows(windows);
     window.LoadTemplateList();
     auto* box = window.Inspector()->cboTemplates;
     ASSERT_EQ(box->count(), 3);

@@ -8,6 +8,7 @@
 
 #include "glimworth/services/special_colors.h"
 #include "glimworth/wizards/ui/frm_folder.h"
+#include "glimworth/services/ui/link_label.h"
 #include "glimworth/wizards/ui/mask_controls.h"
 #include "glimworth/wizards/ui/wizard_widgets.h"
 #include "wizard_fixture.h"
