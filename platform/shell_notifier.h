@@ -9,6 +9,9 @@ class ShellNotifier {
 public:
     virtual ~ShellNotifier() = default;
     virtual void AssociationsChanged() {}
+    // Tells every top-level window that the window metrics changed (the
+    // shell then redraws its icons); goes nowhere on this platform either.
+    virtual void WindowMetricsChanged() {}
 };
 
 } // namespace glimworth::platform
