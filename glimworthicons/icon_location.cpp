@@ -2,20 +2,20 @@
 
 #include <charconv>
 
+#include "glimworth/services/text_procedures.h"
+
 namespace glimworth::icons {
 
 std::optional<int64_t> WholeNumber(const std::string& text)
 {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return std::nullopt;
-    const std::size_t end = text.find_last_not_of(' ') + 1;
-    const char* begin = text.data() + first;
-    if (*begin == '+' && end - first > 1 && begin[1] != '-')
+    const std::string number = TrimSpaces(text);
+    const char* begin = number.data();
+    const char* end = begin + number.size();
+    if (number.size() > 1 && number[0] == '+' && number[1] != '-')
         ++begin; // from_chars takes a minus sign only
     int64_t value = 0;
-    const auto [stop, error] = std::from_chars(begin, text.data() + end, value);
-    if (error != std::errc() || stop != text.data() + end)
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (number.empty() || error != std::errc() || stop != end)
         return std::nullopt;
     return value;
 }

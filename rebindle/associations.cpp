@@ -9,14 +9,6 @@ namespace {
 
 constexpr const char* FileTypes[] = {"ico", "cur", "ani"};
 
-std::string TrimSpaces(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 } // namespace
 
 void CreateAssociations(const FileTypeRegistration& where)

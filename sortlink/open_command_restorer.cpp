@@ -45,11 +45,8 @@ std::optional<std::string> EditorFolderOf(const std::string& command)
         return std::nullopt;
     const std::filesystem::path program = std::filesystem::path(command.substr(1, closing - 1)).lexically_normal();
     const std::string rest = command.substr(closing + 1);
-    const std::size_t argument = rest.find_first_not_of(' ');
-    if (argument == 0 || argument == std::string::npos)
-        return std::nullopt;
-    const std::string placeholder = rest.substr(argument, rest.find_last_not_of(' ') - argument + 1);
-    if (placeholder != "%1" && placeholder != "\"%1\"")
+    const std::string placeholder = TrimSpaces(rest);
+    if (rest.empty() || rest.front() != ' ' || (placeholder != "%1" && placeholder != "\"%1\""))
         return std::nullopt;
     if (!program.is_absolute() || program.filename() != EditorProgram || !IsExecutableFile(program))
         return std::nullopt;

@@ -13,18 +13,10 @@ namespace {
 // A parameter file holds a few lines; anything far larger is not one.
 constexpr std::uintmax_t MaxFileSize = 1 << 20;
 
-std::string TrimLine(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // Trimmed of spaces and without a pair of enclosing double quotes.
 std::string StripQuotes(const std::string& text)
 {
-    std::string stripped = TrimLine(text);
+    std::string stripped = TrimSpaces(text);
     if (stripped.size() >= 2 && stripped.front() == '"' && stripped.back() == '"')
         stripped = stripped.substr(1, stripped.size() - 2);
     return stripped;
@@ -66,7 +58,7 @@ std::string GetTagValue(const std::string& line)
         const std::size_t open = close == std::string::npos ? close : line.find('<', close + 1);
         return open == std::string::npos ? std::string() : StripQuotes(line.substr(close + 1, open - close - 1));
     }
-    const std::string trimmed = TrimLine(line);
+    const std::string trimmed = TrimSpaces(line);
     const std::size_t value = UpperCase(trimmed).find("VALUE");
     if (value == std::string::npos || value + 6 > trimmed.size())
         return {};
@@ -82,7 +74,7 @@ std::string GetTagValue(const std::string& line)
 // A section line: the name alone, or its opening tag.
 bool OpensSection(const std::string& line, const std::string& name)
 {
-    const std::string trimmed = TrimLine(line);
+    const std::string trimmed = TrimSpaces(line);
     if (SameName(trimmed, name))
         return true;
     if (!IsOpenTag(trimmed) || trimmed.size() < 2)
@@ -163,7 +155,7 @@ std::string ReadParam(const std::string& name, const std::string& sectionPath, c
     int depth = 0;
     while (next < lines->size()) {
         const std::string& line = (*lines)[next++];
-        const std::string trimmed = TrimLine(line);
+        const std::string trimmed = TrimSpaces(line);
         if (trimmed.empty())
             continue;
         // Every line here must hold its first ">" past its second character.

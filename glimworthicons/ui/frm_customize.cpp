@@ -13,6 +13,7 @@
 #include "glimworth/services/ui/form_font.h"
 #include "glimworth/shell/ui/shell_controls.h"
 #include "glimworthicons/shell_icon_picture.h"
+#include "glimworthicons/ui/icon_item_delegate.h"
 
 namespace glimworth::icons {
 namespace {
@@ -21,6 +22,8 @@ constexpr int HeaderHeight = 48;
 constexpr int FooterHeight = 4;
 constexpr int ListWidth = 320;
 constexpr int ListHeight = 160;
+// Each item's cell in the lists: the icon above a caption of up to three lines.
+const QSize ItemCell(100, 72);
 const QColor HeaderDark(0x10, 0x3C, 0x8C);
 const QColor HeaderLight(0x4A, 0x86, 0xD8);
 
@@ -93,10 +96,10 @@ QListWidget* frmCustomize::AddList(const char* name, const char* labelName, cons
     auto* list = PlaceInPixels(new QListWidget(this), name, left, top + 24, ListWidth, ListHeight);
     list->setViewMode(QListView::IconMode);
     list->setIconSize(QSize(ShellIconSide, ShellIconSide));
-    list->setGridSize(QSize(100, 66));
+    list->setGridSize(ItemCell);
     list->setResizeMode(QListView::Adjust);
     list->setMovement(QListView::Static);
-    list->setWordWrap(true);
+    list->setItemDelegate(new IconItemDelegate(ItemCell - QSize(4, 4), ShellIconSide, list));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(list, &QListWidget::itemSelectionChanged, this, [this, list] { ListSelectionChanged(list); });
     connect(list, &QListWidget::itemDoubleClicked, this, [this] { customizer_.ChangeIcon(); });
