@@ -1,8 +1,11 @@
 #include "glimworth/shell/shell_pictures.h"
 
+#include <initializer_list>
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 namespace glimworth {
 namespace {
@@ -83,41 +86,40 @@ QPointF GridPoint(const QRectF& box, qreal x, qreal y)
 
 qreal GridPen(const QRectF& box, qreal units) { return qMax<qreal>(1, box.width() / 16 * units); }
 
+QPolygonF GridPolygon(const QRectF& box, std::initializer_list<QPointF> corners)
+{
+    QPolygonF polygon;
+    for (const QPointF corner : corners)
+        polygon << GridPoint(box, corner.x(), corner.y());
+    return polygon;
+}
+
 void DrawArrow(QPainter& painter, const QRectF& box)
 {
-    const QPointF points[] = {GridPoint(box, 4, 1),   GridPoint(box, 4, 14),  GridPoint(box, 7, 11),
-                              GridPoint(box, 9, 15.5), GridPoint(box, 11, 14.5), GridPoint(box, 9, 10),
-                              GridPoint(box, 13, 10)};
     painter.setPen(QPen(Qt::black, GridPen(box, 0.8)));
     painter.setBrush(Qt::white);
-    painter.drawPolygon(points, 7);
+    painter.drawPolygon(GridPolygon(box, {{4, 1}, {4, 14}, {7, 11}, {9, 15.5}, {11, 14.5}, {9, 10}, {13, 10}}));
 }
 
 void DrawHourglass(QPainter& painter, const QRectF& box)
 {
-    const auto at = [&](qreal x, qreal y) { return GridPoint(box, x, y); };
     painter.setPen(QPen(QColor(60, 60, 60), GridPen(box, 0.8)));
     painter.setBrush(QColor(235, 235, 245));
-    const QPointF glass[] = {at(4, 2), at(12, 2), at(8.8, 8), at(12, 14), at(4, 14), at(7.2, 8)};
-    painter.drawPolygon(glass, 6);
+    painter.drawPolygon(GridPolygon(box, {{4, 2}, {12, 2}, {8.8, 8}, {12, 14}, {4, 14}, {7.2, 8}})); // the glass
     painter.setBrush(QColor(230, 180, 60));
-    const QPointF sand[] = {at(5.5, 13), at(10.5, 13), at(8, 10)};
-    painter.drawPolygon(sand, 3);
+    painter.drawPolygon(GridPolygon(box, {{5.5, 13}, {10.5, 13}, {8, 10}})); // the sand
     painter.setBrush(QColor(120, 80, 40));
-    painter.drawRect(QRectF(at(3, 1), at(13, 2.5)));
-    painter.drawRect(QRectF(at(3, 13.5), at(13, 15)));
+    painter.drawRect(QRectF(GridPoint(box, 3, 1), GridPoint(box, 13, 2.5)));
+    painter.drawRect(QRectF(GridPoint(box, 3, 13.5), GridPoint(box, 13, 15)));
 }
 
 void DrawFolder(QPainter& painter, const QRectF& box)
 {
-    const auto at = [&](qreal x, qreal y) { return GridPoint(box, x, y); };
     painter.setPen(QPen(QColor(150, 110, 20), GridPen(box, 0.6)));
     painter.setBrush(QColor(240, 200, 90));
-    const QPointF back[] = {at(1, 3), at(6, 3), at(7, 4.5), at(14, 4.5), at(14, 13), at(1, 13)};
-    painter.drawPolygon(back, 6);
+    painter.drawPolygon(GridPolygon(box, {{1, 3}, {6, 3}, {7, 4.5}, {14, 4.5}, {14, 13}, {1, 13}})); // the back
     painter.setBrush(QColor(250, 222, 130));
-    const QPointF front[] = {at(3, 7), at(15.5, 7), at(13.5, 13), at(1, 13)};
-    painter.drawPolygon(front, 4);
+    painter.drawPolygon(GridPolygon(box, {{3, 7}, {15.5, 7}, {13.5, 13}, {1, 13}})); // the front
 }
 
 void DrawPage(QPainter& painter, const QRectF& page)

@@ -165,9 +165,7 @@ void frmConvert::BuildPicturePage()
     for (int i = 0; i < 4; ++i) {
         const std::string labelName = std::string("lbl") + (boxes[i].second + 3);
         MakeLabel(fraCrop, boxes[i].first, QRect(10, 18 + 24 * i, 50, 20), labelName.c_str());
-        QLineEdit* box = new QLineEdit(fraCrop);
-        box->setObjectName(boxes[i].second);
-        box->setGeometry(64, 18 + 24 * i, 66, 20);
+        QLineEdit* box = MakeLineEdit(fraCrop, boxes[i].second, "", QRect(64, 18 + 24 * i, 66, 20));
         *fields[i] = box;
         connect(box, &QLineEdit::textEdited, this, [this, box] { CropBoxChanged(box); });
         connect(box, &QLineEdit::editingFinished, this, &frmConvert::CropRelease);

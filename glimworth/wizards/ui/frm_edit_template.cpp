@@ -48,9 +48,7 @@ frmEditTemplate::frmEditTemplate(WizardContext context, const std::vector<Templa
     auto* lblTemplateName = new QLabel("Template Name:", this);
     lblTemplateName->setObjectName("lblTemplateName");
     lblTemplateName->setGeometry(12, 14, 90, 18);
-    txtTemplateName = new QLineEdit("New Template", this);
-    txtTemplateName->setObjectName("txtTemplateName");
-    txtTemplateName->setGeometry(104, 12, 256, 22);
+    txtTemplateName = MakeLineEdit(this, "txtTemplateName", "New Template", QRect(104, 12, 256, 22));
     const std::pair<const char*, int> headings[] = {{"Size:", 16}, {"Color:", 140}, {"Compressed:", 250}};
     for (std::size_t i = 0; i < 3; ++i) {
         auto* heading = new QLabel(headings[i].first, this);

@@ -48,9 +48,7 @@ frmFavicon::frmFavicon(WizardContext context, std::string desktopFolder, const Q
     Step(this, "Label3", "Copy the icon to the root directory on your website.", 134);
     Step(this, "Label4", "(http://www.example.com/favicon.ico)", 154);
     Step(this, "Label5", "Add this code to your webpage in the <head> section:", 186);
-    txtCode = new QLineEdit(FaviconLinkLine, this);
-    txtCode->setObjectName("txtCode");
-    txtCode->setGeometry(40, 208, 290, 22);
+    txtCode = MakeLineEdit(this, "txtCode", FaviconLinkLine, QRect(40, 208, 290, 22));
     cmdCopy = MakeButton(this, "cmdCopy", "Copy", QRect(336, 206, 64, 26));
     cmdClose = MakeButton(this, "cmdClose", "&Close", QRect(320, 262, 80, 26));
 

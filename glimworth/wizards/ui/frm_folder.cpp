@@ -147,9 +147,7 @@ void frmFolder::BuildPicturePage()
     picPicture = Page("picPicture");
     Title(picPicture, "Select Picture");
     Label(picPicture, "Image Path:", QRect(16, 50, 80, 18));
-    txtPath = new QLineEdit("  No Image Selected", picPicture);
-    txtPath->setObjectName("txtPath");
-    txtPath->setGeometry(16, 70, 340, 22);
+    txtPath = MakeLineEdit(picPicture, "txtPath", "  No Image Selected", QRect(16, 70, 340, 22));
     txtPath->setReadOnly(true);
     cmdBrowse = MakeButton(picPicture, "cmdBrowse", "Browse", QRect(364, 68, 88, 26));
     connect(cmdBrowse, &QPushButton::clicked, this, &frmFolder::cmdBrowseClick);
@@ -250,9 +248,7 @@ void frmFolder::BuildAdjustPanel()
     const auto adjuster = [this](QGroupBox* frame, int row, const char* caption, const char* box, const char* bar,
                                  int low, int high) {
         Label(frame, caption, QRect(10, 24 + row * 32, 56, 20));
-        auto* text = new QLineEdit(frame);
-        text->setObjectName(box);
-        text->setGeometry(68, 22 + row * 32, 52, 22);
+        QLineEdit* text = MakeLineEdit(frame, box, "", QRect(68, 22 + row * 32, 52, 22));
         auto* scroll = new QScrollBar(Qt::Vertical, frame);
         scroll->setObjectName(bar);
         scroll->setGeometry(122, 21 + row * 32, 16, 24);
@@ -292,15 +288,11 @@ void frmFolder::BuildChangePage()
     Title(picChange, "Change Folder Icon")->setObjectName("lblChangeIcon");
     Label(picChange, "Here you can customize a folder icon.", QRect(24, 42, 420, 18), "lblHereCustomize");
     Label(picChange, "1.  Select the folder you want to customize", QRect(24, 72, 420, 18), "lblSelectFolder");
-    txtSelFolder = new QLineEdit("[no folder selected]", picChange);
-    txtSelFolder->setObjectName("txtSelFolder");
-    txtSelFolder->setGeometry(40, 94, 320, 22);
+    txtSelFolder = MakeLineEdit(picChange, "txtSelFolder", "[no folder selected]", QRect(40, 94, 320, 22));
     cmdChange = MakeButton(picChange, "cmdChange", "&Browse", QRect(368, 92, 84, 26));
     connect(cmdChange, &QPushButton::clicked, this, &frmFolder::cmdChangeClick);
     Label(picChange, "2.  Select the icon you wish to use.", QRect(24, 130, 420, 18), "lblSelectIcon");
-    txtIconPath = new QLineEdit("[no icon selected]", picChange);
-    txtIconPath->setObjectName("txtIconPath");
-    txtIconPath->setGeometry(40, 152, 320, 22);
+    txtIconPath = MakeLineEdit(picChange, "txtIconPath", "[no icon selected]", QRect(40, 152, 320, 22));
     cmdIconBrowse = MakeButton(picChange, "cmdIconBrowse", "&Browse", QRect(368, 150, 84, 26));
     connect(cmdIconBrowse, &QPushButton::clicked, this, &frmFolder::cmdIconBrowseClick);
     picFolderIcon = WhiteBox(picChange, "picFolderIcon", QRect(40, 184, FolderPreviewSide, FolderPreviewSide));

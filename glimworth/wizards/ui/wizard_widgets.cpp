@@ -1,5 +1,6 @@
 #include "glimworth/wizards/ui/wizard_widgets.h"
 
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -28,6 +29,14 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geometry, const ch
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
+}
+
+QLineEdit* MakeLineEdit(QWidget* parent, const char* name, const QString& text, QRect geometry)
+{
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    return box;
 }
 
 QImage SurfaceImage(const WorkSurface& surface)

@@ -9,6 +9,7 @@
 #include "glimworth/canvas/work_surface.h"
 #include "glimworth/document/progress_bar_control.h"
 
+class QLineEdit;
 class QProgressBar;
 class QPushButton;
 
@@ -20,6 +21,8 @@ namespace glimworth {
 // placed by geometry with the given object name (none when null).
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry);
 QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geometry, const char* name = nullptr);
+// A one-line text box holding text, placed and named the same way.
+QLineEdit* MakeLineEdit(QWidget* parent, const char* name, const QString& text, QRect geometry);
 
 // A surface's pixels as an image of its size.
 QImage SurfaceImage(const WorkSurface& surface);

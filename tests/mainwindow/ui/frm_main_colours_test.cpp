@@ -16,69 +16,44 @@
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/mainwindow/ui/image_box.h"
 #include "support/scripted_questions.h"
+#include "support/ui/main_window_fixture.h"
 #include "support/ui/modal.h"
 
 using namespace glimworth;
 
 namespace {
-struct ColourWindowFixture : ::testing::Test {
-    EditorState state;
-    frmMain window{state};
-
-    void SetUp() override
-    {
-        state.Document.ClearImages();
-        window.resize(1100, 800);
-        window.show();
-    }
-    void Add(int16_t depth) { ASSERT_TRUE(AddIcon(state, window, 31, 31, depth, 0)); }
-    template <typename Widget>
-    Widget* Find(const char* name) const
-    {
-        return window.findChild<Widget*>(name);
-    }
+struct ColourWindowFixture : test::EditorWindowFixture {
+    void SetUp() override { ShowEmpty({1100, 800}); }
+    void Add(int16_t depth) { AddImage(32, 32, depth); }
     // A press and release on the canvas in the middle of a cell.
     void ClickCell(int x, int y, Qt::MouseButton button)
     {
-        auto* canvas = Find<ImageBox>("picIcon");
-        const QPointF at((x + 0.5) * window.PixelSize(), (y + 0.5) * window.PixelSize());
-        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, at, canvas->mapToGlobal(at), button,
-                              type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton,
-                              Qt::NoModifier);
-            QApplication::sendEvent(canvas, &event);
-        }
-    }
-    QRgb CanvasCell(int x, int y) const
-    {
-        const int zoom = window.PixelSize();
-        return Find<ImageBox>("picIcon")->Image().pixel(x * zoom + zoom / 2, y * zoom + zoom / 2);
+        CellMouse(QEvent::MouseButtonPress, x, y, button);
+        CellMouse(QEvent::MouseButtonRelease, x, y, button);
     }
     void Press(QWidget* widget, Qt::MouseButton button, QEvent::Type type = QEvent::MouseButtonPress)
     {
-        const QPointF at(4, 4);
-        QMouseEvent event(type, at, widget->mapToGlobal(at), button, button, Qt::NoModifier);
-        QApplication::sendEvent(widget, &event);
+        Mouse(widget, type, QPoint(4, 4), button, button);
     }
 };
 } // namespace
 
 TEST_F(ColourWindowFixture, ThePanelLivesInPicColorBoxAndFollowsTheImage)
 {
-    auto* strip = Find<ImageBox>("picColors");
+    auto* strip = Child<ImageBox>("picColors");
     ASSERT_NE(strip, nullptr);
-    EXPECT_TRUE(Find<QWidget>("picColorBox")->isAncestorOf(strip));
+    EXPECT_TRUE(Child<QWidget>("picColorBox")->isAncestorOf(strip));
     for (const char* name : {"mnuColorHex", "mnuColorLong"})
-        EXPECT_NE(Find<QAction>(name), nullptr) << name;
-    EXPECT_NE(Find<QMenu>("mnuColorPopup"), nullptr);
+        EXPECT_NE(Child<QAction>(name), nullptr) << name;
+    EXPECT_NE(Child<QMenu>("mnuColorPopup"), nullptr);
 
     Add(32);
     Add(24);
-    EXPECT_FALSE(Find<QSlider>("sldAlpha")->isEnabled());
-    EXPECT_FALSE(Find<QAction>("mnuDropShadow")->isEnabled());
-    EXPECT_TRUE(Find<QSlider>("sldRed")->isEnabled());
+    EXPECT_FALSE(Child<QSlider>("sldAlpha")->isEnabled());
+    EXPECT_FALSE(Child<QAction>("mnuDropShadow")->isEnabled());
+    EXPECT_TRUE(Child<QSlider>("sldRed")->isEnabled());
     window.OptIconClick(0);
-    EXPECT_TRUE(Find<QSlider>("sldAlpha")->isEnabled());
+    EXPECT_TRUE(Child<QSlider>("sldAlpha")->isEnabled());
     EXPECT_EQ(strip->Image(), PaletteStripPicture(PaletteKind::Alpha));
 }
 
@@ -86,9 +61,9 @@ TEST_F(ColourWindowFixture, DoColorShowsTheColourInStatusPanel2)
 {
     Add(32);
     window.DoColor(RGB(255, 128, 0), 255, 1);
-    EXPECT_EQ(Find<QLabel>("StatusPanel2")->text(), "R 255, G 128, B 0");
+    EXPECT_EQ(Child<QLabel>("StatusPanel2")->text(), "R 255, G 128, B 0");
     EXPECT_EQ(state.Drawing.ForeColor, RGB(255, 128, 0));
-    EXPECT_EQ(Find<QLineEdit>("txtGreen")->text(), "128");
+    EXPECT_EQ(Child<QLineEdit>("txtGreen")->text(), "128");
 }
 
 TEST_F(ColourWindowFixture, PopupCopiesHexAndLongText)
@@ -98,17 +73,17 @@ TEST_F(ColourWindowFixture, PopupCopiesHexAndLongText)
     window.DoColor(TransparentColor, 255, 2);
     QClipboard* clipboard = QGuiApplication::clipboard();
 
-    Find<QAction>("mnuColorLong")->trigger();
+    Child<QAction>("mnuColorLong")->trigger();
     EXPECT_EQ(clipboard->text(), "0") << "no swatch was pressed";
-    Press(Find<ImageBox>("picForeColor"), Qt::LeftButton);
-    Find<QAction>("mnuColorHex")->trigger();
+    Press(Child<ImageBox>("picForeColor"), Qt::LeftButton);
+    Child<QAction>("mnuColorHex")->trigger();
     EXPECT_EQ(clipboard->text(), "#FF8000");
-    Find<QAction>("mnuColorLong")->trigger();
+    Child<QAction>("mnuColorLong")->trigger();
     EXPECT_EQ(clipboard->text(), "33023");
-    Press(Find<ImageBox>("picBackcolor"), Qt::LeftButton);
-    Find<QAction>("mnuColorHex")->trigger();
+    Press(Child<ImageBox>("picBackcolor"), Qt::LeftButton);
+    Child<QAction>("mnuColorHex")->trigger();
     EXPECT_EQ(clipboard->text(), "#F8FFFF");
-    Find<QAction>("mnuColorLong")->trigger();
+    Child<QAction>("mnuColorLong")->trigger();
     EXPECT_EQ(clipboard->text(), "-8");
 }
 
@@ -118,7 +93,7 @@ TEST_F(ColourWindowFixture, AClickBesideTheCanvasCommitsAFloatingSelection)
     state.Sel.ResizeBuffer(1, 1);
     state.Sel.SelPixels.at(0, 0, 0) = RGB(1, 2, 3);
     state.Sel.Selected = true;
-    Press(Find<QWidget>("picBackground"), Qt::LeftButton);
+    Press(Child<QWidget>("picBackground"), Qt::LeftButton);
     EXPECT_FALSE(state.Sel.Selected);
     EXPECT_EQ(state.Document.Pixel(0, 0, 0, 0), RGB(1, 2, 3));
 }
@@ -137,9 +112,9 @@ TEST_F(ColourWindowFixture, DoubleClickOpensPickColorOnTheForeColour)
         dialog.findChild<QLineEdit*>("txtHex")->setFocus();
         PressKey(*dialog.findChild<QLineEdit*>("txtHex"), Qt::Key_Return);
     });
-    Press(Find<ImageBox>("picForeColor"), Qt::LeftButton, QEvent::MouseButtonDblClick);
+    Press(Child<ImageBox>("picForeColor"), Qt::LeftButton, QEvent::MouseButtonDblClick);
     EXPECT_EQ(state.Drawing.ForeColor, RGB(16, 32, 48));
-    EXPECT_EQ(Find<ImageBox>("picForeColor")->Image().pixel(0, 0), qRgb(16, 32, 48));
+    EXPECT_EQ(Child<ImageBox>("picForeColor")->Image().pixel(0, 0), qRgb(16, 32, 48));
 }
 
 TEST_F(ColourWindowFixture, PickColorOnTheCanvasShowsThePickInThePanel)
@@ -151,15 +126,15 @@ TEST_F(ColourWindowFixture, PickColorOnTheCanvasShowsThePickInThePanel)
     window.tbrToolsButtonClick(Tool::PickColor);
     ClickCell(1, 1, Qt::LeftButton);
     EXPECT_EQ(state.Drawing.ForeColor, RGB(40, 50, 60));
-    EXPECT_EQ(Find<QLineEdit>("txtBlue")->text(), "60");
-    EXPECT_EQ(Find<QSlider>("sldAlpha")->value(), 200);
-    EXPECT_EQ(Find<QLabel>("StatusPanel2")->text(), "R 40, G 50, B 60");
+    EXPECT_EQ(Child<QLineEdit>("txtBlue")->text(), "60");
+    EXPECT_EQ(Child<QSlider>("sldAlpha")->value(), 200);
+    EXPECT_EQ(Child<QLabel>("StatusPanel2")->text(), "R 40, G 50, B 60");
 
     window.tbrToolsButtonClick(Tool::PickColor);
     ClickCell(2, 1, Qt::RightButton);
     EXPECT_EQ(state.Drawing.BackColor, TransparentColor);
     EXPECT_EQ(state.Document.Pixel(0, 2, 1, 0), TransparentColor) << "the picked cell stays transparent";
-    EXPECT_EQ(Find<ImageBox>("picBackcolor")->Image().pixel(8, 0), qRgb(201, 201, 201));
+    EXPECT_EQ(Child<ImageBox>("picBackcolor")->Image().pixel(8, 0), qRgb(201, 201, 201));
 }
 
 TEST_F(ColourWindowFixture, SelectionModesRedrawAFloatingSelection)
@@ -172,8 +147,8 @@ TEST_F(ColourWindowFixture, SelectionModesRedrawAFloatingSelection)
     state.Sel.Selected = true;
     window.DrawSelection();
     EXPECT_EQ(CanvasCell(0, 0), qRgb(255, 255, 255));
-    static_cast<QAbstractButton*>(Find<QWidget>("picOpaque"))->click();
+    static_cast<QAbstractButton*>(Child<QWidget>("picOpaque"))->click();
     EXPECT_EQ(CanvasCell(0, 0), qRgb(255, 0, 0)) << "redrawn at once: the image shows through";
-    static_cast<QAbstractButton*>(Find<QWidget>("picTransparent"))->click();
+    static_cast<QAbstractButton*>(Child<QWidget>("picTransparent"))->click();
     EXPECT_EQ(CanvasCell(0, 0), qRgb(255, 255, 255));
 }

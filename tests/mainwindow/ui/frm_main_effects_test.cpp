@@ -13,6 +13,7 @@
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/mainwindow/ui/image_box.h"
 #include "support/scripted_questions.h"
+#include "support/ui/main_window_fixture.h"
 #include "support/ui/modal.h"
 
 using namespace glimworth;
@@ -21,19 +22,12 @@ namespace {
 
 constexpr int32_t Red = RGB(255, 0, 0);
 
-struct EffectsWindow : ::testing::Test {
-    EditorState state;
-    frmMain window{state};
-    ScriptedQuestions questions;
-
+struct EffectsWindow : test::EditorWindowFixture {
     void SetUp() override
     {
-        state.Document.ClearImages();
-        window.resize(1000, 700);
-        window.show();
+        ShowEmpty({1000, 700});
         QApplication::setActiveWindow(&window);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        window.SetQuestions(questions);
     }
     // A 32-bit image of distinct colours, graded transparency and a few
     // transparent cells, so that every effect changes something.
@@ -48,13 +42,7 @@ struct EffectsWindow : ::testing::Test {
             }
     }
     int32_t& Pixel(int x, int y, int plane) { return state.Document.Pixel(state.Document.CurrentIcon, x, y, plane); }
-    QAction* Action(const char* name) const { return window.findChild<QAction*>(name); }
     const PixelSlab& Image() const { return state.Document.IconPixels[static_cast<std::size_t>(state.Document.CurrentIcon)]; }
-    QRgb CanvasCell(int x, int y) const
-    {
-        const int zoom = window.PixelSize();
-        return window.findChild<ImageBox*>("picIcon")->Image().pixel(x * zoom + zoom / 2, y * zoom + zoom / 2);
-    }
     void Float(int width, int height)
     {
         state.Sel.ResizeBuffer(static_cast<int16_t>(width - 1), static_cast<int16_t>(height - 1));

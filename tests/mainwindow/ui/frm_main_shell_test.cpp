@@ -6,20 +6,13 @@
 #include "support/recording_shell_windows.h"
 #include "support/scripted_questions.h"
 #include "support/start_up_environment.h"
+#include "support/ui/main_window_fixture.h"
 
 using namespace glimworth;
 
 namespace {
-struct WindowShell : ::testing::Test {
-    TempFolder folder;
-    StartUpEnvironment environment = TestEnvironment(folder);
-    EditorState state;
-    frmMain window{state};
-    ScriptedQuestions questions;
+struct WindowShell : test::WindowStartUpFixture {
     RecordingShellWindows windows;
-
-    QAction* Action(const char* name) const { return window.findChild<QAction*>(name); }
-    std::string Stored(const std::string& key) const { return StoredSetting(environment, key); }
 };
 } // namespace
 

@@ -27,7 +27,6 @@ struct WindowToolbarAndKeys : WindowFixture {
         QObject::connect(Action(name), &QAction::triggered, [count] { ++*count; });
         return *count;
     }
-    QWidget* Canvas() const { return Child("picIcon"); }
 
 private:
     std::vector<std::unique_ptr<int>> counts_;

@@ -4,20 +4,20 @@
 
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "support/scripted_questions.h"
+#include "support/ui/main_window_fixture.h"
 #include "support/ui/modal.h"
 
 using namespace glimworth;
 
-TEST(WizardLaunchers, TheToolsMenuOpensTheWizards)
+using WizardLaunchers = test::EditorWindowFixture;
+
+TEST_F(WizardLaunchers, TheToolsMenuOpensTheWizards)
 {
-    EditorState state;
-    frmMain window(state);
-    ScriptedQuestions questions;
     window.SetQuestions(questions);
     const std::pair<const char*, const char*> launchers[] = {
         {"mnuCreateFolderIcon", "frmFolder"}, {"mnuFolder", "frmFolder"}, {"mnuFavicon", "frmFavicon"}};
     for (const auto& [action, form] : launchers) {
-        QAction* launcher = window.findChild<QAction*>(action);
+        QAction* launcher = Action(action);
         ASSERT_TRUE(launcher->isEnabled()) << action;
         std::string opened;
         WhenModal<QDialog>([&opened](QDialog& dialog) {
