@@ -33,7 +33,7 @@ bool DecodeIconImport(const std::vector<uint8_t>& bytes, Selection& selection)
     if (!header || !file.Contains(offset + IconBitmapHeader::HeaderSize, IconBitmapDataLength(*header)))
         return false;
     PixelSlab slab;
-    if (DecodeBitmapImage(file, offset, *header, slab, Mask32Bit::Everywhere) != BitmapDecodeResult::Decoded)
+    if (DecodeBitmapImage(file, offset, *header, slab, Mask32Bit::PictureImport) != BitmapDecodeResult::Decoded)
         return false;
 
     selection.ResizeBuffer(static_cast<int16_t>(header->Width - 1), static_cast<int16_t>(header->Height - 1));
