@@ -6,6 +6,8 @@
 #include "glimworth/mainwindow/start_up.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/services/ui/editor_questions.h"
+#include "glimworth/shell/ui/shell_dialogs.h"
+#include "platform/program_folder.h"
 
 namespace {
 // The editor takes one argument; a path with blanks may arrive in pieces.
@@ -26,7 +28,26 @@ int main(int argc, char** argv)
     glimworth::EditorQuestions questions(&window, state.UseNewFont, &state.MessagesXml);
     window.SetQuestions(questions);
 
-    const glimworth::StartUpEnd end = window.StartUp(questions, glimworth::MachineEnvironment(ArgumentText(argc, argv)));
+    const glimworth::StartUpEnvironment environment = glimworth::MachineEnvironment(ArgumentText(argc, argv));
+    glimworth::platform::DesktopOpener opener;
+    glimworth::platform::HelpViewer help(opener);
+    glimworth::platform::Registry registry;
+    glimworth::platform::ShellNotifier notifier;
+    const glimworth::WizardHooks wizards{[&window] { window.ShowConvertWizard(); },
+                                         [&window] { window.ShowTemplateEditor(); }};
+    glimworth::ShellDialogs dialogs(&window, [&window] { return window.Banner(); },
+                                    {state,
+                                     window,
+                                     questions,
+                                     opener,
+                                     help,
+                                     {registry, notifier, glimworth::platform::ProgramFolder()},
+                                     environment.BuiltInTemplatesFolder,
+                                     environment.UserTemplatesFolder,
+                                     wizards});
+    window.SetShellWindows(dialogs);
+
+    const glimworth::StartUpEnd end = window.StartUp(questions, environment);
     if (end.Quit)
         return 0;
     return app.exec();

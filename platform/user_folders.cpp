@@ -56,6 +56,8 @@ std::string ConfiguredDesktop()
 
 std::string ApplicationDataFolder() { return WithoutTrailingSlash(BaseFolder("XDG_DATA_HOME", ".local/share")); }
 
+std::string ConfigurationFolder() { return WithoutTrailingSlash(BaseFolder("XDG_CONFIG_HOME", ".config")); }
+
 std::string DesktopFolder()
 {
     const std::string configured = ConfiguredDesktop();

@@ -9,6 +9,9 @@ namespace glimworth::platform {
 // $XDG_DATA_HOME when it is an absolute path, else ~/.local/share.
 std::string ApplicationDataFolder();
 
+// $XDG_CONFIG_HOME when it is an absolute path, else ~/.config.
+std::string ConfigurationFolder();
+
 // XDG_DESKTOP_DIR of $XDG_CONFIG_HOME/user-dirs.dirs (default ~/.config),
 // else ~/Desktop.
 std::string DesktopFolder();

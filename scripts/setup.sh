@@ -10,6 +10,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # independent peers for the interoperability tests
   icoutils imagemagick python3-pil pngcheck
+  # renders the printed icon sheets (PDF) for the print tests
+  poppler-utils
 )
 
 missing=()

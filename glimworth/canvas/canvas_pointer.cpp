@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "glimworth/canvas/choose_tool.h"
-#include "glimworth/canvas/do_color.h"
 #include "glimworth/canvas/flood_fill.h"
 #include "glimworth/canvas/floating_selection.h"
 #include "glimworth/canvas/gradient.h"
@@ -168,8 +167,8 @@ void CanvasPointer::RunTool(int buttons)
         break;
     case Tool::PickColor:
         if (IsImageCell(state_.Document, endX_, endY_))
-            DoColor(state_, document.Pixel(document.CurrentIcon, endX_, endY_, 0),
-                    255 - document.Pixel(document.CurrentIcon, endX_, endY_, 1), buttons);
+            canvas_.DoColor(document.Pixel(document.CurrentIcon, endX_, endY_, 0),
+                            255 - document.Pixel(document.CurrentIcon, endX_, endY_, 1), static_cast<int16_t>(buttons));
         break;
     case Tool::Airbrush:
         DrawSpray(document, drawing.SpraySize, endX_, endY_, drawColor_, Transparency(), random_);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "glimworth/canvas/tool.h"
@@ -32,6 +33,9 @@ public:
     // The Text tool's dialog. True when it placed its text into a floating
     // selection.
     virtual bool ShowTextDialog() { return false; }
+    // The colour panel's DoColor: makes a colour (RGB or special) and its
+    // alpha the colour of mouse button 1 (fore) or 2 (back) and shows it.
+    virtual void DoColor(int32_t /*color*/, int32_t /*alpha*/, int16_t /*button*/) {}
 };
 
 } // namespace glimworth

@@ -6,10 +6,6 @@
 
 namespace glimworth {
 
-// The name of one of the sixteen standard colours ("Black", "Maroon", ...),
-// or an empty text for any other channel values.
-std::string Convert16toName(int red, int green, int blue);
-
 // How the status bar describes a colour of the current image: "Transparent",
 // "Inverted", or "R 255, G 128, B 0", followed by ", A " and the stored
 // transparency on 32-bit images unless transparency is TransparentColor

@@ -43,14 +43,30 @@ QImage Photograph(int grain, uint32_t seed, Paint paint)
     return image;
 }
 
+// A gradient running from one colour at its start to another at its end.
+template <typename Gradient>
+Gradient Blend(Gradient gradient, QColor start, QColor end)
+{
+    gradient.setColorAt(0, start);
+    gradient.setColorAt(1, end);
+    return gradient;
+}
+
 // The sky fills the whole picture, lightening down to the horizon; the land
 // is painted over it.
 void FillSky(QPainter& painter, int horizon, QColor top, QColor low)
 {
-    QLinearGradient sky(0, 0, 0, horizon);
-    sky.setColorAt(0, top);
-    sky.setColorAt(1, low);
-    painter.fillRect(0, 0, Side, Side, sky);
+    painter.fillRect(0, 0, Side, Side, Blend(QLinearGradient(0, 0, 0, horizon), top, low));
+}
+
+// Land below a ridge that ends on the right edge: the ridge is closed down
+// that edge and back along the bottom.
+QPainterPath LandBelow(QPainterPath ridge)
+{
+    ridge.lineTo(Side, Side);
+    ridge.lineTo(0, Side);
+    ridge.closeSubpath();
+    return ridge;
 }
 
 struct Puff {
@@ -84,13 +100,8 @@ QImage MeadowPhotograph()
         hills.moveTo(0, 38);
         hills.cubicTo(16, 32, 30, 40, 44, 35);
         hills.cubicTo(52, 32, 58, 34, Side, 36);
-        hills.lineTo(Side, Side);
-        hills.lineTo(0, Side);
-        hills.closeSubpath();
-        QLinearGradient grass(0, 32, 0, Side);
-        grass.setColorAt(0, QColor(122, 178, 62));
-        grass.setColorAt(1, QColor(46, 112, 30));
-        painter.fillPath(hills, grass);
+        painter.fillPath(LandBelow(hills),
+                         Blend(QLinearGradient(0, 32, 0, Side), QColor(122, 178, 62), QColor(46, 112, 30)));
 
         // Blades of grass in the foreground.
         painter.setPen(QPen(QColor(84, 150, 44), 1));
@@ -112,13 +123,8 @@ QImage DunePhotograph()
         dune.moveTo(0, 50);
         dune.cubicTo(14, 40, 30, 24, 46, 26);
         dune.cubicTo(54, 27, 60, 32, Side, 34);
-        dune.lineTo(Side, Side);
-        dune.lineTo(0, Side);
-        dune.closeSubpath();
-        QLinearGradient sand(0, 24, Side, Side);
-        sand.setColorAt(0, QColor(246, 168, 78));
-        sand.setColorAt(1, QColor(206, 112, 40));
-        painter.fillPath(dune, sand);
+        painter.fillPath(LandBelow(dune),
+                         Blend(QLinearGradient(0, 24, Side, Side), QColor(246, 168, 78), QColor(206, 112, 40)));
 
         // The shadowed lee side below the ridge.
         QPainterPath shadow;
@@ -127,10 +133,8 @@ QImage DunePhotograph()
         shadow.lineTo(Side, Side);
         shadow.lineTo(Side, 34);
         shadow.cubicTo(60, 32, 54, 27, 46, 26);
-        QLinearGradient shade(40, 26, Side, Side);
-        shade.setColorAt(0, QColor(176, 86, 30));
-        shade.setColorAt(1, QColor(128, 56, 22));
-        painter.fillPath(shadow, shade);
+        painter.fillPath(shadow,
+                         Blend(QLinearGradient(40, 26, Side, Side), QColor(176, 86, 30), QColor(128, 56, 22)));
 
         // Ripples in the sand.
         painter.setPen(QPen(QColor(224, 134, 58), 1));
@@ -144,10 +148,8 @@ QImage DunePhotograph()
 QImage PetalsPhotograph()
 {
     return Photograph(4, 6, [](QPainter& painter) {
-        QRadialGradient blue(QPointF(20, 16), 70);
-        blue.setColorAt(0, QColor(90, 150, 230));
-        blue.setColorAt(1, QColor(18, 52, 140));
-        painter.fillRect(0, 0, Side, Side, blue);
+        painter.fillRect(0, 0, Side, Side,
+                         Blend(QRadialGradient(QPointF(20, 16), 70), QColor(90, 150, 230), QColor(18, 52, 140)));
 
         const QPointF centre(38, 36);
         painter.setPen(QPen(QColor(200, 150, 20), 0.6));
@@ -155,18 +157,12 @@ QImage PetalsPhotograph()
             painter.save();
             painter.translate(centre);
             painter.rotate(petal * 30.0 + (petal % 2) * 8);
-            QLinearGradient yellow(0, 0, 30, 0);
-            yellow.setColorAt(0, QColor(240, 190, 20));
-            yellow.setColorAt(1, QColor(255, 236, 90));
-            painter.setBrush(yellow);
+            painter.setBrush(Blend(QLinearGradient(0, 0, 30, 0), QColor(240, 190, 20), QColor(255, 236, 90)));
             painter.drawEllipse(QRectF(4, -4.5, 28, 9));
             painter.restore();
         }
-        QRadialGradient disc(centre, 8);
-        disc.setColorAt(0, QColor(150, 80, 20));
-        disc.setColorAt(1, QColor(96, 50, 14));
         painter.setPen(Qt::NoPen);
-        painter.setBrush(disc);
+        painter.setBrush(Blend(QRadialGradient(centre, 8), QColor(150, 80, 20), QColor(96, 50, 14)));
         painter.drawEllipse(centre, 7.5, 7.5);
     });
 }
@@ -174,10 +170,8 @@ QImage PetalsPhotograph()
 QImage AutumnLeavesPhotograph()
 {
     return Photograph(5, 7, [](QPainter& painter) {
-        QLinearGradient back(0, 0, Side, Side);
-        back.setColorAt(0, QColor(70, 58, 40));
-        back.setColorAt(1, QColor(28, 24, 20));
-        painter.fillRect(0, 0, Side, Side, back);
+        painter.fillRect(0, 0, Side, Side,
+                         Blend(QLinearGradient(0, 0, Side, Side), QColor(70, 58, 40), QColor(28, 24, 20)));
 
         QPainterPath branch;
         branch.moveTo(-4, 52);

@@ -1,5 +1,9 @@
 #include "glimworth/document/document_operations.h"
 
+#include <algorithm>
+
+#include "glimworth/document/sequence_steps.h"
+
 namespace glimworth {
 
 namespace {
@@ -33,12 +37,21 @@ bool RecordIcon(EditorState& state, DocumentView& view, int16_t maxX, int16_t ma
     return true;
 }
 
-void DeleteCurrentIcon(EditorState& state, DocumentView& view, int index)
+bool DeleteCurrentIcon(EditorState& state, DocumentView& view, int index)
 {
-    if (index < 0)
-        return;
-    state.Document.DeleteImage(index);
+    IconDocument& document = state.Document;
+    if (index < 0 || document.LastIcon < 1)
+        return false;
+    const int removed = std::min<int>(index, document.LastIcon);
+    document.DeleteImage(removed);
+    if (document.ANIMode) {
+        DocumentProperties& properties = document.DocProps;
+        properties.Sequence = SequenceWithoutFrame(properties.Sequence, removed);
+        if (properties.Sequence.empty())
+            document.HasSequence = false;
+    }
     view.ImagesChanged(false);
+    return true;
 }
 
 void SwitchICOMode(EditorState& state, DocumentView& view) { SetMode(state, view, false, false); }

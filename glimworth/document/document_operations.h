@@ -21,8 +21,12 @@ bool AddIcon(EditorState& state, DocumentView& view, int16_t maxX, int16_t maxY,
 // when the document is full.
 bool RecordIcon(EditorState& state, DocumentView& view, int16_t maxX, int16_t maxY, int16_t bitDepth);
 
-// Removes one image without asking (see IconDocument::DeleteImage).
-void DeleteCurrentIcon(EditorState& state, DocumentView& view, int index);
+// Removes one image without asking (see IconDocument::DeleteImage); an index
+// past the last image removes the last. The only image of a document is never
+// removed: false then, and for a negative index. In an animated cursor the
+// steps that showed the frame leave the step order, the later frames' steps
+// follow their frames, and an order left empty is no custom order.
+bool DeleteCurrentIcon(EditorState& state, DocumentView& view, int index);
 
 // The only writers of the mode flags.
 void SwitchICOMode(EditorState& state, DocumentView& view);

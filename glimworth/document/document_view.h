@@ -38,6 +38,8 @@ public:
     // "Custom".
     virtual int CurrentTemplate() const { return -1; }
     virtual void SelectTemplate(int /*index*/) {}
+    // The image set changed in a way the inspector judges: redo its report.
+    virtual void DoReports() {}
 
     // Progress of long operations.
     virtual void SetStatusText(const std::string& /*text*/) {}
@@ -48,6 +50,10 @@ public:
     virtual void UpdateProgress(double /*value*/, bool /*add*/) {}
     // Lets pending window events run between the steps of a long operation.
     virtual void PumpEvents() {}
+
+    // Shows the start dialog, whose commands make the new document or open a
+    // file; false when the window has none (New then makes the default image).
+    virtual bool ShowStartDialog() { return false; }
 };
 
 } // namespace glimworth

@@ -32,6 +32,15 @@ bool SelStart(EditorState& state, DocumentView& view)
     if (!document.HasImage(document.CurrentIcon))
         return false;
     AddUndo(state, view);
+    return CopyCurrentImageToBuffer(state);
+}
+
+bool CopyCurrentImageToBuffer(EditorState& state)
+{
+    const IconDocument& document = state.Document;
+    Selection& selection = state.Sel;
+    if (!document.HasImage(document.CurrentIcon))
+        return false;
     const PixelSlab& image = document.IconPixels[static_cast<std::size_t>(document.CurrentIcon)];
     const IconImageInfo& info = document.Info(document.CurrentIcon);
     selection.ResizeBuffer(info.MaxX, info.MaxY);

@@ -25,6 +25,12 @@ void AddUndo(EditorState& state, DocumentView& view);
 // with no current image.
 bool SelStart(EditorState& state, DocumentView& view);
 
+// What SelStart does in image mode after its undo snapshot: the Selection
+// buffer becomes a copy of the current image, at SelLeft = SelTop = 0. False
+// without a current image. For an edit that may still be cancelled, so takes
+// its snapshot only once it is kept.
+bool CopyCurrentImageToBuffer(EditorState& state);
+
 // Closes the bracket. The write-back covers only the cells that both the
 // buffer and the current image have, so a buffer smaller than the image
 // never reads outside itself.

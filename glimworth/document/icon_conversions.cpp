@@ -37,14 +37,26 @@ void ForEachVisibleCell(PixelBuffer& buffer, Visit visit)
         }
 }
 
+// How a reduction run as an edit of its own ends in batch mode: the
+// monochrome one still redraws and closes its bracket (which reduces the
+// workspace to the current image's depth), the others leave the workspace
+// as they made it.
+enum class BatchEnd { RedrawAndClose, LeaveAsReduced };
+
 template <typename Reduce>
-void RunReduction(EditorState& state, DocumentView& view, bool bracketOpen, Reduce reduce)
+void RunReduction(EditorState& state, DocumentView& view, bool bracketOpen, BatchEnd batchEnd, Reduce reduce)
 {
     if (!bracketOpen && !SelStart(state, view))
         return;
     reduce(state.Sel.SelPixels);
-    if (!bracketOpen)
-        SelEnd(state, view);
+    if (bracketOpen)
+        return;
+    if (state.Sel.BatchMode) {
+        if (batchEnd == BatchEnd::LeaveAsReduced)
+            return;
+        view.RedrawIcon(false, false);
+    }
+    SelEnd(state, view);
 }
 
 } // namespace
@@ -76,19 +88,29 @@ void ReduceBufferTo256Colors(PixelBuffer& buffer)
     ForEachVisibleCell(buffer, [](int32_t& color, int32_t& transparency) { color = BlendColors(color, White, transparency); });
 }
 
+void ReduceBufferToDepth(PixelBuffer& buffer, int16_t depth)
+{
+    if (depth == 1)
+        ReduceBufferToMonochrome(buffer);
+    else if (depth == 4)
+        ReduceBufferTo16Colors(buffer);
+    else if (depth == 8 || depth == 24)
+        ReduceBufferTo256Colors(buffer);
+}
+
 void ConvertIconToMonochrome(EditorState& state, DocumentView& view, bool bracketOpen)
 {
-    RunReduction(state, view, bracketOpen, ReduceBufferToMonochrome);
+    RunReduction(state, view, bracketOpen, BatchEnd::RedrawAndClose, ReduceBufferToMonochrome);
 }
 
 void ConvertIconTo16Colors(EditorState& state, DocumentView& view, bool bracketOpen)
 {
-    RunReduction(state, view, bracketOpen, ReduceBufferTo16Colors);
+    RunReduction(state, view, bracketOpen, BatchEnd::LeaveAsReduced, ReduceBufferTo16Colors);
 }
 
 void ConvertIconTo256Colors(EditorState& state, DocumentView& view, bool bracketOpen)
 {
-    RunReduction(state, view, bracketOpen, ReduceBufferTo256Colors);
+    RunReduction(state, view, bracketOpen, BatchEnd::LeaveAsReduced, ReduceBufferTo256Colors);
 }
 
 } // namespace glimworth

@@ -58,6 +58,8 @@ public:
     int ImageCount() const { return LastIcon + 1; }
     bool IsFull() const { return ImageCount() >= MaxImages; }
     bool HasImage(int index) const { return index >= 0 && index <= LastIcon; }
+    // The current image's BitDepth; 0 when no image is current.
+    int16_t CurrentDepth() const { return HasImage(CurrentIcon) ? Info(CurrentIcon).BitDepth : int16_t{0}; }
 
     int32_t& Pixel(int image, int x, int y, int plane) { return IconPixels[static_cast<std::size_t>(image)].at(x, y, plane); }
     int32_t Pixel(int image, int x, int y, int plane) const { return IconPixels[static_cast<std::size_t>(image)].at(x, y, plane); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
 
 namespace glimworth {
 
@@ -28,6 +29,18 @@ int GetSeqStep(const std::string& sequence, int n)
     if (error != std::errc() || stop != last || frame < 0)
         return -1;
     return frame;
+}
+
+std::string SequenceWithoutFrame(const std::string& sequence, int frame)
+{
+    std::string kept;
+    for (int n = 0; n < CountSeqSteps(sequence); ++n) {
+        const int step = GetSeqStep(sequence, n);
+        if (step < 0 || step == frame)
+            continue;
+        kept += std::to_string(step > frame ? step - 1 : step) + ",";
+    }
+    return kept;
 }
 
 } // namespace glimworth

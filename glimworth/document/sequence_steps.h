@@ -12,4 +12,9 @@ int CountSeqSteps(const std::string& sequence);
 // step is not a number.
 int GetSeqStep(const std::string& sequence, int n);
 
+// The step order once frame has been deleted: its steps are dropped and the
+// steps of later frames name them by their new, one lower, indexes (0,1,2,2
+// less frame 1 gives 0,1,1). Steps that are no frame index are dropped too.
+std::string SequenceWithoutFrame(const std::string& sequence, int frame);
+
 } // namespace glimworth

@@ -5,8 +5,7 @@
 
 namespace glimworth {
 
-namespace {
-bool HasFormat(const IconDocument& document, const TemplateFormat& format)
+bool IconExists(const IconDocument& document, const TemplateFormat& format)
 {
     for (int image = 0; image <= document.LastIcon; ++image) {
         const IconImageInfo& info = document.Info(image);
@@ -17,14 +16,24 @@ bool HasFormat(const IconDocument& document, const TemplateFormat& format)
     return false;
 }
 
-// The formats a template lists, never past the table's room.
-int FormatCount(const TemplateEntry& entry) { return std::min(entry.LastFormat, TemplateEntry::MaxFormats - 1) + 1; }
+int TemplateFormatCount(const TemplateEntry& entry)
+{
+    return std::min(entry.LastFormat, TemplateEntry::MaxFormats - 1) + 1;
+}
 
+const TemplateEntry* ChosenTemplate(const TemplateTable& templates, int templateIndex)
+{
+    if (templateIndex < 0 || templateIndex > templates.TemplateCount)
+        return nullptr;
+    return &templates.TemplateList[static_cast<std::size_t>(templateIndex)];
+}
+
+namespace {
 int FormatsPresent(const IconDocument& document, const TemplateEntry& entry)
 {
     int present = 0;
-    for (int k = 0; k < FormatCount(entry); ++k)
-        if (HasFormat(document, entry.Formats[static_cast<std::size_t>(k)]))
+    for (int k = 0; k < TemplateFormatCount(entry); ++k)
+        if (IconExists(document, entry.Formats[static_cast<std::size_t>(k)]))
             ++present;
     return present;
 }
@@ -32,10 +41,8 @@ int FormatsPresent(const IconDocument& document, const TemplateEntry& entry)
 
 bool IsMissingFormats(const IconDocument& document, const TemplateTable& templates, int templateIndex)
 {
-    if (templateIndex < 0 || templateIndex > templates.TemplateCount)
-        return false;
-    const TemplateEntry& entry = templates.TemplateList[static_cast<std::size_t>(templateIndex)];
-    return FormatsPresent(document, entry) < FormatCount(entry);
+    const TemplateEntry* entry = ChosenTemplate(templates, templateIndex);
+    return entry && FormatsPresent(document, *entry) < TemplateFormatCount(*entry);
 }
 
 int16_t MatchTemplates(const IconDocument& document, const TemplateTable& templates)
@@ -55,7 +62,7 @@ int16_t MatchTemplates(const IconDocument& document, const TemplateTable& templa
         }
     }
     const TemplateEntry& bestEntry = templates.TemplateList[static_cast<std::size_t>(best)];
-    return static_cast<int16_t>(bestCount == FormatCount(bestEntry) ? best : templates.TemplateCount + 1);
+    return static_cast<int16_t>(bestCount == TemplateFormatCount(bestEntry) ? best : templates.TemplateCount + 1);
 }
 
 } // namespace glimworth

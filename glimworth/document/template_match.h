@@ -6,6 +6,17 @@
 
 namespace glimworth {
 
+// True when some image has the format's MaxY, MaxX and BitDepth and, unless
+// the format's Compressed is -1, its Compressed flag.
+bool IconExists(const IconDocument& document, const TemplateFormat& format);
+
+// The formats a template lists (LastFormat + 1), never past the table's room.
+int TemplateFormatCount(const TemplateEntry& entry);
+
+// The template of a table index; nullptr for -1 ("Custom") and any index
+// past the table.
+const TemplateEntry* ChosenTemplate(const TemplateTable& templates, int templateIndex);
+
 // True when template (an index into the table) lists a format that no image
 // of the document has: same MaxY, MaxX and BitDepth, and the same Compressed
 // flag unless the format's is -1. False for -1 ("Custom", no template).

@@ -99,15 +99,20 @@ std::optional<PreparedImage> GreyImage(const PixelSource& source, const std::vec
 PreparedImage PaletteImage(const PixelSource& source, const std::vector<uint32_t>& table, const std::vector<uint8_t>& alphas)
 {
     // Entries with transparency first (so tRNS stays short), in table order,
-    // then the opaque ones in reverse table order.
+    // then the opaque ones in reverse table order. Without transparent
+    // entries the palette is the table as it stands.
     std::vector<std::size_t> order;
     for (std::size_t i = 0; i < table.size(); ++i)
         if (alphas[i] != 255)
             order.push_back(i);
     const std::size_t transparentCount = order.size();
-    for (std::size_t i = table.size(); i-- > 0;)
-        if (alphas[i] == 255)
+    if (transparentCount == 0)
+        for (std::size_t i = 0; i < table.size(); ++i)
             order.push_back(i);
+    else
+        for (std::size_t i = table.size(); i-- > 0;)
+            if (alphas[i] == 255)
+                order.push_back(i);
     std::vector<uint8_t> indexOfEntry(table.size());
     PreparedImage image;
     image.colorType = 3;

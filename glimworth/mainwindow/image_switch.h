@@ -1,12 +1,9 @@
 #pragma once
+#include "glimworth/canvas/palette_strip.h"
 #include "glimworth/document/drawing_state.h"
-
 #include "glimworth/document/icon_document.h"
 
 namespace glimworth {
-
-// The palette picture that the colour panel offers for a depth.
-enum class PaletteKind { Unchanged, Monochrome, SixteenColors, RGB, Alpha };
 
 // Which window controls the current image allows.
 struct DepthControls {
@@ -23,7 +20,12 @@ struct DepthControls {
 // Brings the drawing colours into the current image's palette: at 1 bit each
 // RGB colour becomes black or white, at 4 bits the nearest of the sixteen
 // standard colours. Transparent and screen-inverse colours stay, and a batch
-// (a wizard building images) leaves the colours alone.
-void ReduceDrawingColors(const IconDocument& document, bool batchMode, DrawingState& drawing);
+// (a wizard building images) leaves the colours alone. Tells which colours
+// were reduced, so that only their swatches change.
+struct ReducedColors {
+    bool Back = false;
+    bool Fore = false;
+};
+ReducedColors ReduceDrawingColors(const IconDocument& document, bool batchMode, DrawingState& drawing);
 
 } // namespace glimworth

@@ -1,7 +1,5 @@
 #include "glimworth/mainwindow/start_up.h"
 
-#include <optional>
-
 #include <QFontDatabase>
 
 #include "glimworth/document/document_operations.h"
@@ -89,16 +87,6 @@ int16_t UseCount(const EditorState& state)
     return static_cast<int16_t>(RoundHalfEvenToInt(*ReadNumber(stored)));
 }
 
-// Days since the last update check; a date that does not read counts as long past.
-std::optional<qint64> DaysSinceUpdateCheck(const EditorState& state, const QDate& today)
-{
-    const QDate checked = QDate::fromString(QString::fromStdString(Setting(state, "LastCheckedForUpdate", "0")),
-                                            QString::fromLatin1(UpdateCheckDateFormat));
-    if (!checked.isValid())
-        return std::nullopt;
-    return checked.daysTo(today);
-}
-
 } // namespace
 
 StartUpEnvironment MachineEnvironment(const std::string& commandLine)
@@ -174,19 +162,20 @@ FirstDocument OpenFirstDocument(EditorState& state, DocumentView& view, Question
     return {outcome.FileOpened, outcome.ShowLog};
 }
 
-StartUpEnd FinishStartUp(EditorState& state, Questions& questions, const StartUpEnvironment& environment,
-                         bool fileFromCommandLine)
+StartUpEnd FinishStartUp(EditorState& state, DocumentView& view, Questions& questions,
+                         const StartUpEnvironment& environment, bool fileFromCommandLine, ShellWindows& windows)
 {
     StartUpEnd end;
     const int16_t uses = UseCount(state);
     SetSetting(state, "NumberOfUses", std::to_string(uses < MaxUseCount ? uses + 1 : uses));
-    end.FirstRun = uses == 0;
+    const bool firstRun = uses == 0;
+    if (firstRun)
+        windows.ShowFileTypes();
 
-    const std::optional<qint64> days = DaysSinceUpdateCheck(state, environment.Today);
-    if (!days || *days > UpdateCheckDays) {
-        end.ShowUpdateReminder = !end.FirstRun;
-        SetSetting(state, "LastCheckedForUpdate",
-                   environment.Today.toString(QString::fromLatin1(UpdateCheckDateFormat)).toStdString());
+    if (DaysSinceUpdateCheck(Setting(state, "LastCheckedForUpdate", "0"), environment.Today) > UpdateCheckDays) {
+        if (!firstRun)
+            windows.ShowUpdateReminder();
+        SetSetting(state, "LastCheckedForUpdate", UpdateCheckDateText(environment.Today));
     }
 
     if (!CheckScreenColors(state.MessagesXml, questions, environment.ScreenBitsPerPixel)) {
@@ -194,16 +183,19 @@ StartUpEnd FinishStartUp(EditorState& state, Questions& questions, const StartUp
         return end;
     }
 
-    if (!end.FirstRun)
+    if (!firstRun)
         for (const std::string extension : {"ico", "ani", "cur"})
             if (Setting(state, "Check" + UpperCase(extension), "True") == "True")
-                end.DefaultEditorChecks.push_back(extension);
+                windows.CheckDefaultEditor(extension);
 
     if (state.RequestMode) {
-        end.ShowRequestDialog = true;
+        windows.ShowRequest();
         return end;
     }
-    end.ShowStartDialog = NumberSetting(state, "Startup", 0) == 0 && !fileFromCommandLine;
+    // New with the start dialog; the first document has nothing to save, so
+    // only the dialog remains of it. A window without one keeps that document.
+    if (NumberSetting(state, "Startup", 0) == 0 && !fileFromCommandLine)
+        view.ShowStartDialog();
     SaveXMLFile(state.SettingsXml, state.SettingsFile);
     return end;
 }

@@ -1,21 +1,23 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include <QDate>
 
 #include "glimworth/document/document_view.h"
 #include "glimworth/document/editor_state.h"
 #include "glimworth/mainwindow/command_line.h"
+#include "glimworth/mainwindow/shell_windows.h"
 #include "glimworth/services/questions.h"
+#include "glimworth/services/update_check_date.h"
 
 namespace glimworth {
 
 // Start-up in three parts around the window's own steps: the window runs
-// BeginStartUp, applies the font, view settings, recent files and placement,
-// runs OpenFirstDocument, lays itself out and shows, and ends with
-// FinishStartUp. Each part works on the shared state and asks through
-// Questions, so start-up runs in tests without a window.
+// BeginStartUp, shows the splash, applies the font, view settings, recent
+// files and placement, runs OpenFirstDocument, lays itself out, shows itself,
+// closes the splash and ends with FinishStartUp. Each part works on the
+// shared state, asks through Questions and shows the shell's windows through
+// ShellWindows, so start-up runs in tests without a window.
 
 // What start-up takes from the machine; tests give their own.
 struct StartUpEnvironment {
@@ -54,23 +56,20 @@ struct FirstDocument {
 FirstDocument OpenFirstDocument(EditorState& state, DocumentView& view, Questions& questions,
                                 const std::string& commandLine, const OpenDocumentCommand& openDocument);
 
-// The decisions of the last steps; the dialogs they name are the window's.
 struct StartUpEnd {
-    bool Quit = false;     // the low-colour warning was answered No
-    bool FirstRun = false; // the file-type dialog is due
-    bool ShowUpdateReminder = false;
-    std::vector<std::string> DefaultEditorChecks; // of "ico", "ani", "cur"
-    bool ShowRequestDialog = false;
-    bool ShowStartDialog = false;
+    bool Quit = false; // the low-colour warning was answered No
 };
-// Counts the start in "Settings\NumberOfUses" (a count that is no 16-bit
-// number restarts at 0, the first run; the count stops at 32767), dates the
-// update check, warns about a low-colour screen, and outside request mode
-// writes the settings document.
-StartUpEnd FinishStartUp(EditorState& state, Questions& questions, const StartUpEnvironment& environment,
-                         bool fileFromCommandLine);
-
-// "Settings\LastCheckedForUpdate" holds dates in this form ("Mar 05 2024").
-constexpr const char* UpdateCheckDateFormat = "MMM dd yyyy";
+// The last steps, in this order: counts the start in
+// "Settings\NumberOfUses" (a count that is no 16-bit number restarts at 0,
+// the first run; the count stops at 32767) and shows the file-type dialog on
+// the first run; shows the update reminder when the last check lies more
+// than 30 days back (not on the first run) and dates the check; warns about
+// a low-colour screen; on later runs asks about the default editor for
+// "ico", "ani" and "cur", each while its "Settings\Check..." is exactly
+// "True"; then in request mode shows the request welcome, or else, when
+// "Settings\Startup" is 0 and no file came from the command line, the start
+// dialog (New's, through the view), and writes the settings document.
+StartUpEnd FinishStartUp(EditorState& state, DocumentView& view, Questions& questions,
+                         const StartUpEnvironment& environment, bool fileFromCommandLine, ShellWindows& windows);
 
 } // namespace glimworth

@@ -33,7 +33,7 @@ enum Answer : int16_t { AnswerOK = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo 
 // Results of the other modal dialogs.
 struct DialogResults {
     static constexpr int NoRotation = 1024;
-    int RotateAngle = NoRotation;   // 0..359, or NoRotation
+    double RotateAngle = NoRotation; // 0..359 degrees as typed, or NoRotation
     bool TextOK = false;            // text dialog closed with OK
     int16_t Answer = 0;             // last save-changes or confirmation answer
     std::string TemplateFile;       // template editor argument: "NEW" or a path

@@ -84,6 +84,21 @@ struct FontDialogRequest {
     FontChoice Initial;
 };
 
+// The system's change-icon dialog, opened on FileName with icon Index
+// selected. Filter lists the icon files it offers (as FileDialogRequest's).
+struct ChangeIconRequest {
+    std::string Title;
+    std::string FileName;
+    int Index = 0;
+    std::string Filter;
+};
+
+// The chosen icon: a file and the icon's index in it.
+struct ChangeIconReply {
+    std::string FileName;
+    int Index = 0;
+};
+
 class Questions {
 public:
     virtual ~Questions() = default;
@@ -101,6 +116,12 @@ public:
     virtual std::optional<std::string> FolderDialog(const FolderDialogRequest& request) = 0;
     // The chosen font; std::nullopt when the user cancelled.
     virtual std::optional<FontChoice> FontDialog(const FontDialogRequest& request) = 0;
+    // The chosen icon; std::nullopt when the user cancelled. One that cannot
+    // show the dialog cancels it.
+    virtual std::optional<ChangeIconReply> ChangeIconDialog(const ChangeIconRequest& /*request*/)
+    {
+        return std::nullopt;
+    }
 };
 
 } // namespace glimworth

@@ -75,6 +75,14 @@ std::string UpperCase(std::string text)
     return text;
 }
 
+std::string TrimSpaces(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::optional<double> ReadNumber(const std::string& text)
 {
     std::string number = TrimBlanks(text);

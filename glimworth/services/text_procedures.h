@@ -21,6 +21,9 @@ std::string ReplaceText(const std::string& text, const std::string& find, const 
 // The text with the ASCII letters a..z in upper case.
 std::string UpperCase(std::string text);
 
+// The text without leading and trailing spaces (blanks only, not tabs).
+std::string TrimSpaces(const std::string& text);
+
 // The value of a text that reads as a number in plain decimal notation
 // (blanks around it and a sign allowed); std::nullopt otherwise.
 std::optional<double> ReadNumber(const std::string& text);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "glimworth/canvas/canvas_view.h"
+#include "glimworth/canvas/do_color.h"
 #include "glimworth/document/editor_state.h"
 #include "glimworth/services/special_colors.h"
 #include "support/recording_view.h"
@@ -40,6 +41,13 @@ struct RecordingCanvas : CanvasView {
     void ToolChanged(Tool tool) override { Tools.push_back(tool); }
     bool HotspotMode() const override { return Hotspot; }
     void EndHotspotMode() override { Hotspot = false; }
+    // The colour panel's share of a pick, on the state the fixture points to.
+    EditorState* State = nullptr;
+    ColourPanelState Colours;
+    void DoColor(int32_t color, int32_t alpha, int16_t button) override
+    {
+        glimworth::DoColor(Colours, State->Drawing, State->Document, color, alpha, button);
+    }
 };
 
 // One current image of a chosen size and depth, filled with one colour.
@@ -47,6 +55,7 @@ struct CanvasFixture : ::testing::Test {
     EditorState state;
     RecordingView view;
     RecordingCanvas canvas;
+    CanvasFixture() { canvas.State = &state; }
 
     void Image(int width, int height, int16_t depth, int32_t color = RGB(255, 255, 255), int32_t transparency = 0)
     {

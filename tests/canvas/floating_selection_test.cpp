@@ -1,6 +1,7 @@
 #include "canvas/canvas_fixture.h"
 #include "glimworth/canvas/floating_selection.h"
 #include "glimworth/canvas/marquee_drag.h"
+#include "glimworth/canvas/standard_color_names.h"
 #include "glimworth/canvas/status_text.h"
 
 using namespace glimworth;
@@ -25,15 +26,20 @@ TEST(StatusText, DescribesAColourByTheImagesDepth)
     EXPECT_EQ(StatusText(document, orange, TransparentColor), "R 255, G 128, B 0");
     EXPECT_EQ(StatusText(document, TransparentColor, 0), "Transparent");
     EXPECT_EQ(StatusText(document, InverseColor, 0), "Inverted");
+    EXPECT_EQ(StatusText(document, orange, 77), "R 255, G 128, B 0, A 77");
     document.Info(0).BitDepth = 24;
     EXPECT_EQ(StatusText(document, orange, 0), "R 255, G 128, B 0");
+    document.Info(0).BitDepth = 8;
+    EXPECT_EQ(StatusText(document, RGB(1, 2, 3), 0), "R 1, G 2, B 3");
     document.Info(0).BitDepth = 4;
     EXPECT_EQ(StatusText(document, orange, 0), "");
     EXPECT_EQ(StatusText(document, RGB(128, 0, 0), 0), "Maroon");
+    EXPECT_EQ(StatusText(document, RGB(0, 128, 128), 77), "Teal");
+    EXPECT_EQ(StatusText(document, InverseColor, 0), "Inverted");
     document.Info(0).BitDepth = 1;
     EXPECT_EQ(StatusText(document, RGB(255, 255, 255), 0), "White");
     EXPECT_EQ(Convert16toName(192, 192, 192), "Grey");
-    EXPECT_EQ(Convert16toName(192, 192, 191), "");
+    EXPECT_EQ(Convert16toName(192, 192, 191), std::nullopt) << "Empty: none of the sixteen";
 }
 
 TEST_F(SelectionFixture, SelectAllLiftsTheImageWithTheSelectToolAndOneSnapshot)

@@ -178,5 +178,27 @@ TEST_F(ConvertIcon, BatchAndOpenBracketOnlyReduceTheBuffer)
     EXPECT_TRUE(state.Document.Saved);
     EXPECT_EQ(state.Document.IconPixels[0], original);
     EXPECT_TRUE(state.Undo.Undo.Empty());
+    EXPECT_EQ(view.Redraws, 1) << "the monochrome reduction's own redraw in the batch; none after";
+}
+
+TEST_F(ConvertIcon, InABatchOnlyTheMonochromeReductionRedrawsAndClosesItsBracket)
+{
+    // A 1-bit current image: closing the bracket would reduce to black and white.
+    state.Document.Info(0).BitDepth = 1;
+    state.Sel.BatchMode = true;
+    const int32_t red = RGB(255, 0, 0);
+    state.Sel.ResizeBuffer(0, 0);
+    for (auto reduce : {ConvertIconTo16Colors, ConvertIconTo256Colors}) {
+        state.Sel.SelPixels.at(0, 0, 0) = red;
+        reduce(state, view, false);
+        EXPECT_EQ(state.Sel.SelPixels.at(0, 0, 0), red) << "left as the reduction made it";
+    }
     EXPECT_EQ(view.Redraws, 0);
+
+    state.Sel.SelPixels.at(0, 0, 1) = 130;
+    ConvertIconToMonochrome(state, view, false);
+    EXPECT_EQ(view.Redraws, 1);
+    EXPECT_EQ(state.Sel.SelPixels.at(0, 0, 0), TransparentColor);
+    EXPECT_EQ(state.Document.IconPixels[0], original);
+    EXPECT_TRUE(state.Undo.Undo.Empty());
 }

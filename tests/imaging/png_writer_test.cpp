@@ -1,4 +1,5 @@
 #include "glimworth/imaging/c32bppDIB.h"
+#include "glimworth/services/special_colors.h"
 #include "platform/zlib_library.h"
 #include "png_test_files.h"
 
@@ -135,6 +136,20 @@ TEST(PngWriter, PaletteLayoutAndTheColourCountLimit)
     ASSERT_EQ(ColourType(png), 3);
     EXPECT_EQ(ChunkData(png, "tRNS").size(), 2u);
     EXPECT_EQ(ChunkData(png, "PLTE").size(), 4u * 3);
+    // Without transparent entries the palette keeps the table's order
+    // (ascending pixel values: blue, green, red); with them the opaque
+    // entries follow in reverse.
+    const c32bppDIB opaque = MakeImage(32, 32, [](int x, int y) -> Pixel {
+        const int32_t colours[] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)};
+        return {colours[(x + y) % 3], 255};
+    });
+    const std::vector<uint8_t> opaquePng = OwnPng(opaque);
+    ASSERT_EQ(ColourType(opaquePng), 3);
+    EXPECT_FALSE(HasChunk(opaquePng, "tRNS"));
+    EXPECT_EQ(ChunkData(opaquePng, "PLTE"), (std::vector<uint8_t>{0, 0, 255, 0, 255, 0, 255, 0, 0}));
+    const std::vector<uint8_t> mixedPalette = ChunkData(png, "PLTE");
+    EXPECT_EQ(std::vector<uint8_t>(mixedPalette.begin() + 6, mixedPalette.end()),
+              (std::vector<uint8_t>{0x33, 0x33, 0x33, 0, 0, 0}));
     // An opaque grey image names a free level as key: 0, else the first free
     // one below the number of levels, else none.
     const c32bppDIB spread = MakeImage(3, 1, [](int x, int) -> Pixel { return {x * 5 * 0x010101, 255}; });

@@ -42,14 +42,16 @@ TEST(ImageSwitch, DrawingColoursFollowLowDepths)
         int32_t fore, back;
         bool batch;
         int32_t expectedFore, expectedBack;
+        bool foreReduced, backReduced;
     };
     const int32_t orange = RGB(255, 140, 0);
     const Case cases[] = {
-        {4, orange, TransparentColor, false, RGB(255, 255, 0), TransparentColor},
-        {4, InverseColor, RGB(250, 10, 10), false, InverseColor, RGB(255, 0, 0)},
-        {1, RGB(200, 200, 200), RGB(90, 90, 90), false, RGB(255, 255, 255), RGB(0, 0, 0)},
-        {1, orange, orange, true, orange, orange},
-        {24, orange, orange, false, orange, orange},
+        {4, orange, TransparentColor, false, RGB(255, 255, 0), TransparentColor, true, false},
+        {4, InverseColor, RGB(250, 10, 10), false, InverseColor, RGB(255, 0, 0), false, true},
+        {1, RGB(200, 200, 200), RGB(90, 90, 90), false, RGB(255, 255, 255), RGB(0, 0, 0), true, true},
+        {1, InverseColor, RGB(0, 0, 0), false, InverseColor, RGB(0, 0, 0), false, true},
+        {1, orange, orange, true, orange, orange, false, false},
+        {24, orange, orange, false, orange, orange, false, false},
     };
     for (const Case& c : cases) {
         IconDocument document;
@@ -57,8 +59,10 @@ TEST(ImageSwitch, DrawingColoursFollowLowDepths)
         DrawingState drawing;
         drawing.ForeColor = c.fore;
         drawing.BackColor = c.back;
-        ReduceDrawingColors(document, c.batch, drawing);
+        const ReducedColors reduced = ReduceDrawingColors(document, c.batch, drawing);
         EXPECT_EQ(drawing.ForeColor, c.expectedFore) << c.depth;
         EXPECT_EQ(drawing.BackColor, c.expectedBack) << c.depth;
+        EXPECT_EQ(reduced.Fore, c.foreReduced) << c.depth;
+        EXPECT_EQ(reduced.Back, c.backReduced) << c.depth << ": an RGB colour counts even when it stays";
     }
 }

@@ -1,21 +1,31 @@
 #include "glimworth/mainwindow/start_up.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
 #include "glimworth/document/document_operations.h"
 #include "glimworth/services/xml_store.h"
+#include "support/recording_shell_windows.h"
 #include "support/scripted_questions.h"
 #include "support/start_up_environment.h"
 
 namespace glimworth {
 namespace {
 
+// The window's part of New: the start dialog is one of the shell's windows.
+struct StartUpView : DocumentView {
+    explicit StartUpView(ShellWindows& windows) : Windows(windows) {}
+    bool ShowStartDialog() override { return Windows.ShowStartDialog(); }
+    ShellWindows& Windows;
+};
+
 struct StartUpRun : ::testing::Test {
     TempFolder folder;
     StartUpEnvironment environment = TestEnvironment(folder);
     EditorState state;
-    DocumentView view;
+    RecordingShellWindows windows;
+    StartUpView view{windows};
     ScriptedQuestions questions;
     std::vector<std::string> opened;
     StartUpBegun begun;
@@ -35,10 +45,23 @@ struct StartUpRun : ::testing::Test {
     }
     StartUpEnd Run()
     {
+        windows.Shown.clear();
         begun = BeginStartUp(state, questions, environment);
         first = OpenFirstDocument(state, view, questions, environment.CommandLine,
                                   [this](const std::string& path) { Open(path); });
-        return FinishStartUp(state, questions, environment, first.FileFromCommandLine);
+        return FinishStartUp(state, view, questions, environment, first.FileFromCommandLine, windows);
+    }
+    bool Shown(const std::string& window) const
+    {
+        return std::find(windows.Shown.begin(), windows.Shown.end(), window) != windows.Shown.end();
+    }
+    std::vector<std::string> DefaultEditorChecks() const
+    {
+        std::vector<std::string> checks;
+        for (const std::string& window : windows.Shown)
+            if (window.rfind("default editor ", 0) == 0)
+                checks.push_back(window.substr(15));
+        return checks;
     }
     void ExpectOneImage(int16_t maxX, int16_t maxY, int16_t depth) const
     {
@@ -59,17 +82,31 @@ TEST_F(StartUpRun, WithoutSettingsStartsAFirstRunOnAnUntitledImage)
     EXPECT_EQ(state.Drawing.PenShape, "SSquare");
 
     EXPECT_FALSE(end.Quit);
-    EXPECT_TRUE(end.FirstRun);
-    EXPECT_FALSE(end.ShowUpdateReminder);
-    EXPECT_TRUE(end.DefaultEditorChecks.empty());
-    EXPECT_FALSE(end.ShowRequestDialog);
-    EXPECT_TRUE(end.ShowStartDialog);
+    EXPECT_EQ(windows.Shown, (std::vector<std::string>{"file types", "start dialog"}));
 
     EXPECT_EQ(Stored("NumberOfUses"), "1");
     EXPECT_EQ(Stored("ExitOK"), "False");
     EXPECT_EQ(Stored("UseFont"), "False");
     EXPECT_EQ(Stored("LastCheckedForUpdate"), "Mar 05 2024");
     EXPECT_FALSE(std::filesystem::exists(environment.DataFolder + "messages.xml"));
+}
+
+TEST_F(StartUpRun, ALaterRunShowsItsWindowsInOrderAndSavesAfterTheStartDialog)
+{
+    WriteSettings({{"NumberOfUses", "5"}, {"LastCheckedForUpdate", "Jan 05 2024"}});
+    windows.WhileShown = [this](const std::string& window) {
+        // The dialogs change the settings in memory; start-up writes them after the start dialog.
+        if (window == "start dialog")
+            SetXMLString("Settings\\Startup", "2", state.SettingsXml);
+        if (window == "update reminder") {
+            EXPECT_EQ(Stored("LastCheckedForUpdate"), "Jan 05 2024");
+        }
+    };
+    Run();
+    EXPECT_EQ(windows.Shown, (std::vector<std::string>{"update reminder", "default editor ico", "default editor ani",
+                                                       "default editor cur", "start dialog"}));
+    EXPECT_EQ(Stored("Startup"), "2");
+    EXPECT_EQ(Stored("LastCheckedForUpdate"), "Mar 05 2024");
 }
 
 TEST_F(StartUpRun, TheStartupSettingChoosesTheFirstDocument)
@@ -102,7 +139,8 @@ TEST_F(StartUpRun, TheStartupSettingChoosesTheFirstDocument)
             EXPECT_EQ(state.Document.FileName, recent);
         }
         ExpectOneImage(c.Image.MaxX, c.Image.MaxY, c.Image.BitDepth);
-        EXPECT_EQ(end.ShowStartDialog, c.StartDialog) << Stored("Startup");
+        EXPECT_FALSE(end.Quit);
+        EXPECT_EQ(Shown("start dialog"), c.StartDialog) << Stored("Startup");
     }
 }
 
@@ -112,19 +150,19 @@ TEST_F(StartUpRun, AFileOnTheCommandLineOpensAfterTheRecentOneAndSkipsTheStartDi
     const std::string named = folder.Write("named.cur", "x");
     WriteSettings({{"Startup", "1"}, {"RecentFile1", recent}});
     environment.CommandLine = "\"" + named + "\" /log";
-    StartUpEnd end = Run();
+    Run();
     EXPECT_EQ(opened, (std::vector<std::string>{recent, named}));
     EXPECT_EQ(state.Document.FileName, named);
     EXPECT_TRUE(first.ShowLog);
-    EXPECT_FALSE(end.ShowStartDialog);
+    EXPECT_FALSE(Shown("start dialog"));
 
     WriteSettings({{"Startup", "0"}});
     environment.CommandLine = named;
     state = EditorState{};
-    end = Run();
+    Run();
     EXPECT_TRUE(first.FileFromCommandLine);
     EXPECT_FALSE(first.ShowLog);
-    EXPECT_FALSE(end.ShowStartDialog);
+    EXPECT_FALSE(Shown("start dialog"));
 }
 
 TEST_F(StartUpRun, CountsTheStartsAndDatesTheUpdateCheck)
@@ -140,7 +178,8 @@ TEST_F(StartUpRun, CountsTheStartsAndDatesTheUpdateCheck)
     const Case cases[] = {
         {"5", "Feb 03 2024", false, true, "6", "Mar 05 2024"}, // 31 days
         {"5", "Feb 04 2024", false, false, "6", "Feb 04 2024"}, // 30 days
-        {"5", "last week", false, true, "6", "Mar 05 2024"},
+        {"5", "last week", false, true, "6", "Mar 05 2024"}, // counts from 30 December 1899
+        {"5", "0", false, true, "6", "Mar 05 2024"},
         {"", "Mar 01 2024", true, false, "1", "Mar 01 2024"},
         {"", "", true, false, "1", "Mar 05 2024"}, // the first run dates its check too
         {"32767", "Mar 01 2024", false, false, "32767", "Mar 01 2024"},
@@ -150,9 +189,9 @@ TEST_F(StartUpRun, CountsTheStartsAndDatesTheUpdateCheck)
     for (const Case& c : cases) {
         state = EditorState{};
         WriteSettings({{"NumberOfUses", c.Uses}, {"LastCheckedForUpdate", c.LastChecked}});
-        const StartUpEnd end = Run();
-        EXPECT_EQ(end.FirstRun, c.FirstRun) << c.Uses;
-        EXPECT_EQ(end.ShowUpdateReminder, c.Reminder) << c.Uses << " " << c.LastChecked;
+        Run();
+        EXPECT_EQ(Shown("file types"), c.FirstRun) << c.Uses;
+        EXPECT_EQ(Shown("update reminder"), c.Reminder) << c.Uses << " " << c.LastChecked;
         EXPECT_EQ(Stored("NumberOfUses"), c.StoredUses) << c.Uses;
         EXPECT_EQ(Stored("LastCheckedForUpdate"), c.StoredDate) << c.LastChecked;
     }
@@ -161,11 +200,13 @@ TEST_F(StartUpRun, CountsTheStartsAndDatesTheUpdateCheck)
 TEST_F(StartUpRun, ChecksTheDefaultEditorOnlyWhereExactlyTrue)
 {
     WriteSettings({{"NumberOfUses", "3"}});
-    EXPECT_EQ(Run().DefaultEditorChecks, (std::vector<std::string>{"ico", "ani", "cur"}));
+    Run();
+    EXPECT_EQ(DefaultEditorChecks(), (std::vector<std::string>{"ico", "ani", "cur"}));
 
     state = EditorState{};
     WriteSettings({{"NumberOfUses", "3"}, {"CheckICO", "true"}, {"CheckCUR", "1"}});
-    EXPECT_EQ(Run().DefaultEditorChecks, (std::vector<std::string>{"ani"}));
+    Run();
+    EXPECT_EQ(DefaultEditorChecks(), (std::vector<std::string>{"ani"}));
 }
 
 TEST_F(StartUpRun, ChoosesTheFontFromTheSettingOrTheInstalledFonts)
@@ -239,9 +280,9 @@ TEST_F(StartUpRun, ARequestShowsTheRequestDialogAndLeavesTheSettingsFileAlone)
     environment.CommandLine = folder.Write(
         "request.xml", "<XML><Request><Request>ICON</Request><Filename>" + folder.File("out/made.ico") +
                            "</Filename></Request><Format>GWAPI</Format><Version>1</Version></XML>");
-    const StartUpEnd end = Run();
-    EXPECT_TRUE(end.ShowRequestDialog);
-    EXPECT_FALSE(end.ShowStartDialog);
+    Run();
+    EXPECT_EQ(windows.Shown, (std::vector<std::string>{"update reminder", "default editor ico", "default editor ani",
+                                                       "default editor cur", "request"}));
     EXPECT_TRUE(state.RequestMode);
     EXPECT_EQ(state.Document.FileName, folder.File("out/made.ico"));
     EXPECT_EQ(TempFolder::Read(SettingsFile()), before);

@@ -6,6 +6,7 @@
 #include "platform/help_viewer.h"
 #include "platform/opener.h"
 #include "platform/program_folder.h"
+#include "platform/program_launcher.h"
 #include "platform/screen.h"
 #include "platform/user_folders.h"
 #include "support/recording_opener.h"
@@ -47,6 +48,19 @@ TEST(ProgramFolder, IsTheFolderOfTheRunningProgram)
 {
     EXPECT_EQ(ProgramFolder(), std::filesystem::canonical("/proc/self/exe").parent_path().string());
     EXPECT_TRUE(std::filesystem::is_directory(ProgramFolder()));
+}
+
+TEST(ProgramLauncher, StartsTheProgramWithoutAShellOrArguments)
+{
+    TempFolder folder;
+    const std::string marker = folder.File("started");
+    // A program named like a shell line: run through a shell it would create
+    // the marker; started directly it is a file name that does not exist.
+    DetachedLauncher launcher;
+    EXPECT_FALSE(launcher.StartDetached("/bin/touch " + marker));
+    EXPECT_FALSE(launcher.StartDetached(folder.File("missing")));
+    EXPECT_TRUE(launcher.StartDetached("/bin/true"));
+    EXPECT_FALSE(std::filesystem::exists(marker));
 }
 
 TEST(FolderListing, ListsVisibleFilesByName)

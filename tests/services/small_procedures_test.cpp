@@ -103,6 +103,13 @@ TEST(TextProcedures, IsValidInteger)
         EXPECT_FALSE(IsValidInteger(std::string(invalid))) << invalid;
 }
 
+TEST(TextProcedures, TrimSpacesTrimsBlanksOnly)
+{
+    EXPECT_EQ(TrimSpaces("  /c x  "), "/c x");
+    EXPECT_EQ(TrimSpaces("\t<a> "), "\t<a>");
+    EXPECT_EQ(TrimSpaces("   "), "");
+}
+
 TEST(PathProcedures, NamesAndFolders)
 {
     EXPECT_EQ(GetFileName("/a/b.ico"), "b.ico");

@@ -11,6 +11,7 @@ inline constexpr const char* IcoTool = "/usr/bin/icotool";
 inline constexpr const char* ImageMagickConvert = "/usr/bin/convert";
 inline constexpr const char* ImageMagickIdentify = "/usr/bin/identify";
 inline constexpr const char* PythonWithPillow = "/usr/bin/python3";
+inline constexpr const char* PdfToPpm = "/usr/bin/pdftoppm"; // poppler's PDF rasteriser
 
 struct PeerResult {
     int ExitCode = -1;  // -1 when the program could not be started or crashed

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "glimworth/document/document_view.h"
@@ -22,6 +23,9 @@ public:
     void UpdateProgress(double value, bool add) override { ProgressAdded += add ? value : 0; }
     void PumpEvents() override { ++EventPumps; }
     void SetBusy(bool busy) override { Busy = busy; }
+    void DrawIconEntry(int index, bool highlight) override { DrawnEntries.emplace_back(index, highlight); }
+    void ScrollTop() override { ++ScrollTops; }
+    void DoReports() override { ++Reports; }
 
     std::vector<bool> BuiltEntries; // the draw flag of each BuildIconList call
     std::vector<bool> ImagesChangedCalls;
@@ -36,6 +40,9 @@ public:
     int UndoRepeatChanges = 0;
     int EventPumps = 0;
     bool Busy = false;
+    std::vector<std::pair<int, bool>> DrawnEntries; // index and highlight of each entry drawn
+    int ScrollTops = 0;
+    int Reports = 0;
 };
 
 } // namespace glimworth::test

@@ -18,6 +18,10 @@ std::string Describe(const ScriptedQuestions::Question& question)
         std::string operator()(const ColorDialogRequest& r) const { return "colour dialog: " + r.Title; }
         std::string operator()(const FolderDialogRequest& r) const { return "folder dialog: " + r.Title; }
         std::string operator()(const FontDialogRequest& r) const { return "font dialog: " + r.Title; }
+        std::string operator()(const ChangeIconRequest& r) const
+        {
+            return "change icon dialog: " + r.FileName + "," + std::to_string(r.Index);
+        }
     } describe;
     return std::visit(describe, question);
 }
@@ -40,7 +44,8 @@ Answer Next(std::deque<Answer>& queue, const ScriptedQuestions::Question& questi
 ScriptedQuestions::~ScriptedQuestions()
 {
     const auto unused = messageBoxAnswers_.size() + messageWindowReplies_.size() + fileDialogReplies_.size() +
-                        formatAnswers_.size() + colorAnswers_.size() + folderAnswers_.size() + fontAnswers_.size();
+                        formatAnswers_.size() + colorAnswers_.size() + folderAnswers_.size() + fontAnswers_.size() +
+                        iconAnswers_.size();
     EXPECT_EQ(unused, 0u) << "scripted answers were never asked for";
 }
 
@@ -123,6 +128,18 @@ ScriptedQuestions& ScriptedQuestions::CancelFont()
     return *this;
 }
 
+ScriptedQuestions& ScriptedQuestions::ChooseIcon(const std::string& fileName, int index)
+{
+    iconAnswers_.push_back(ChangeIconReply{fileName, index});
+    return *this;
+}
+
+ScriptedQuestions& ScriptedQuestions::CancelChangeIcon()
+{
+    iconAnswers_.push_back(std::nullopt);
+    return *this;
+}
+
 std::vector<std::string> ScriptedQuestions::Transcript() const
 {
     std::vector<std::string> lines;
@@ -179,6 +196,12 @@ std::optional<FontChoice> ScriptedQuestions::FontDialog(const FontDialogRequest&
 {
     asked_.emplace_back(request);
     return Next<std::optional<FontChoice>>(fontAnswers_, asked_.back(), std::nullopt);
+}
+
+std::optional<ChangeIconReply> ScriptedQuestions::ChangeIconDialog(const ChangeIconRequest& request)
+{
+    asked_.emplace_back(request);
+    return Next<std::optional<ChangeIconReply>>(iconAnswers_, asked_.back(), std::nullopt);
 }
 
 } // namespace glimworth

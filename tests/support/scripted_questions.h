@@ -23,7 +23,7 @@ namespace glimworth {
 class ScriptedQuestions : public Questions {
 public:
     using Question = std::variant<MessageBoxRequest, MessageWindowRequest, FileDialogRequest, FormatRequest,
-                                  ColorDialogRequest, FolderDialogRequest, FontDialogRequest>;
+                                  ColorDialogRequest, FolderDialogRequest, FontDialogRequest, ChangeIconRequest>;
 
     ~ScriptedQuestions() override;
 
@@ -42,6 +42,8 @@ public:
     ScriptedQuestions& CancelFolder();
     ScriptedQuestions& ChooseFont(const FontChoice& font);
     ScriptedQuestions& CancelFont();
+    ScriptedQuestions& ChooseIcon(const std::string& fileName, int index);
+    ScriptedQuestions& CancelChangeIcon();
 
     // Every question in the order asked.
     const std::vector<Question>& Asked() const { return asked_; }
@@ -57,7 +59,8 @@ public:
     }
     // One line per question: "message box: <text>", "message window <key>: <text>",
     // "open dialog: <title>", "save dialog: <title>", "format dialog",
-    // "colour dialog: <title>", "folder dialog: <title>", "font dialog: <title>".
+    // "colour dialog: <title>", "folder dialog: <title>", "font dialog: <title>",
+    // "change icon dialog: <file>,<index>".
     std::vector<std::string> Transcript() const;
 
     int16_t MessageBox(const MessageBoxRequest& request) override;
@@ -67,6 +70,7 @@ public:
     std::optional<int32_t> ColorDialog(const ColorDialogRequest& request) override;
     std::optional<std::string> FolderDialog(const FolderDialogRequest& request) override;
     std::optional<FontChoice> FontDialog(const FontDialogRequest& request) override;
+    std::optional<ChangeIconReply> ChangeIconDialog(const ChangeIconRequest& request) override;
 
 private:
     struct FormatAnswer {
@@ -83,6 +87,7 @@ private:
     std::deque<std::optional<int32_t>> colorAnswers_;
     std::deque<std::optional<std::string>> folderAnswers_;
     std::deque<std::optional<FontChoice>> fontAnswers_;
+    std::deque<std::optional<ChangeIconReply>> iconAnswers_;
 };
 
 } // namespace glimworth

@@ -33,6 +33,7 @@ struct CanvasEditing {
     DragKeyGuard KeyGuard;
     bool MarqueeHeld = false;           // a press on the marquee until its release
     bool CanvasShowsSelection = false;  // the overlay flag of the last canvas repaint asked for
+    bool BufferAsWritten = false;       // the selection buffer shows as it will be written (Adjust Image)
     bool ClipboardHasPicture = false;   // as the clipboard last announced
 
     ToolsPanel* Tools = nullptr;

@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMenu>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -119,8 +118,6 @@ void frmMain::BuildCanvasEditing()
                                                            {10, &frmMain::mnuRepeatClick}};
     for (const auto& [button, command] : buttons)
         connect(MainToolbarButton(button), &QAction::triggered, this, command);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] { SetSelection(state_, *this); });
     // Hotspot mode shows the crosshair; leaving it gives the tool's pointer back.
     connect(MainToolbarButton(19), &QAction::toggled, this, &frmMain::ApplyCanvasCursor);
 

@@ -19,6 +19,14 @@ void SetUpDialogFrame(QDialog& dialog, const char* name, const QString& caption)
 // and keeps it.
 void FixDialogSize(QDialog& dialog, QLayout& layout);
 
+// A control named as in the dialog's design.
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
 // The etched line between a dialog's groups.
 QFrame* EtchedLine(QWidget* parent, const char* name);
 

@@ -34,13 +34,6 @@ QScrollBar* SideBar(QWidget* parent, const char* name)
     return bar;
 }
 
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
 QWidget* OptionColumn(QWidget* parent, const char* name, std::initializer_list<QRadioButton*> options)
 {
     auto* column = Named(new QWidget(parent), name);

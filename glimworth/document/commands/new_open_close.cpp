@@ -119,6 +119,8 @@ void NewDocument(EditorState& state, DocumentView& view, Questions& questions, b
 {
     if (AskSaveChanges(state, view, questions) == AnswerCancel)
         return;
+    if (showStartup && view.ShowStartDialog())
+        return;
     FormatRequest& format = state.Format;
     int16_t compressed = -1;
     if (useDefault) {

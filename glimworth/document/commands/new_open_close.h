@@ -27,8 +27,9 @@ void ResetDocument(EditorState& state, DocumentView& view);
 // image: useDefault 32 x 32 at 32 bits in icon mode; otherwise the format
 // the user chooses in the format dialog (32 x 32 at 24 bits proposed;
 // cancelling it changes nothing), compressed as chosen, in the present mode.
-// showStartup stands for the start dialog, which is not built yet: it asks
-// the same way, proposing no compression, and makes an icon.
+// showStartup shows the start dialog instead (through the view), which makes
+// the document itself; a view without one asks the same way, proposing no
+// compression, and makes an icon.
 void NewDocument(EditorState& state, DocumentView& view, Questions& questions, bool useDefault, bool showStartup);
 
 // The Close command: the default document, then, when the document is

@@ -137,11 +137,12 @@ BitmapDecodeResult DecodeInto(ByteView file, uint64_t headerOffset, const IconBi
         return BitmapDecodeResult::Truncated;
 
     const uint8_t* pixels = file.bytes().data() + pixelStart;
-    const bool drawnByAlpha = header.BitCount == 32 && mask32 == Mask32Bit::UnderAlpha;
-    // Alpha bytes that are all 0 are no alpha: such an image is opaque where its mask is clear.
-    const bool ignoreAlpha = drawnByAlpha && !CarriesAlpha(pixels, colourBytes);
-    DecodeColourRows(pixels, rowLength, header, palette, ignoreAlpha, slab);
-    ApplyAndMask(file, pixelStart + colourBytes, header, MaskRule{drawnByAlpha && !ignoreAlpha, drawnByAlpha}, slab);
+    const bool carriesAlpha = header.BitCount == 32 && CarriesAlpha(pixels, colourBytes);
+    const bool document = header.BitCount == 32 && mask32 == Mask32Bit::Document;
+    // In the document, alpha bytes that are all 0 are no alpha: such an image
+    // is opaque where its mask is clear.
+    DecodeColourRows(pixels, rowLength, header, palette, document && !carriesAlpha, slab);
+    ApplyAndMask(file, pixelStart + colourBytes, header, MaskRule{carriesAlpha, document}, slab);
     return BitmapDecodeResult::Decoded;
 }
 

@@ -38,13 +38,14 @@ enum class BitmapDecodeResult {
     Broken,    // the palette runs past the end of the file
 };
 
-// How the AND mask acts on a 32-bit image. The document draws such an image by
-// its alpha: the mask decides only pixels whose alpha is 0, masked white has no
-// screen-inverse there, and an image whose alpha bytes are all 0 carries no
-// alpha, so its pixels are opaque and the mask decides each of them. The
-// picture import takes every masked black and white pixel as the mask says,
-// white as InverseColor, whatever its alpha.
-enum class Mask32Bit { UnderAlpha, Everywhere };
+// How the AND mask acts on a 32-bit image. An image that carries alpha is drawn
+// by it: the mask decides only pixels whose alpha is 0, so producers that set
+// the mask bit under visible pixels leave no holes. In the document masked
+// white has no screen-inverse, and an image whose alpha bytes are all 0
+// carries no alpha, so its pixels are opaque and the mask decides each of
+// them. The picture import keeps masked white as InverseColor and takes an
+// image without alpha as it is stored.
+enum class Mask32Bit { Document, PictureImport };
 
 // Decodes the palette, colour rows and AND mask that follow the header at
 // headerOffset into slab (rows top-down). Masked black becomes
@@ -53,7 +54,7 @@ enum class Mask32Bit { UnderAlpha, Everywhere };
 // run past the end of the file count as masked. The target is a document
 // slab or a buffer of at least the image's size.
 [[nodiscard]] BitmapDecodeResult DecodeBitmapImage(ByteView file, uint64_t headerOffset, const IconBitmapHeader& header,
-                                                   PixelSlab& slab, Mask32Bit mask32 = Mask32Bit::UnderAlpha);
+                                                   PixelSlab& slab, Mask32Bit mask32 = Mask32Bit::Document);
 [[nodiscard]] BitmapDecodeResult DecodeBitmapImage(ByteView file, uint64_t headerOffset, const IconBitmapHeader& header,
                                                    PixelBuffer& buffer, Mask32Bit mask32);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "glimworth/document/document_operations.h"
+#include "glimworth/document/working_window.h"
 #include "glimworth/imaging/file_access.h"
 #include "glimworth/document/formats/icon_file_records.h"
 #include "glimworth/document/formats/image_encoders.h"
@@ -12,18 +13,6 @@
 namespace glimworth {
 
 namespace {
-
-// The progress window stays up for the whole write and closes on every way out.
-class WorkingWindow {
-public:
-    explicit WorkingWindow(DocumentView& view) : view_(view) { view_.ShowWorking(true); }
-    ~WorkingWindow() { view_.ShowWorking(false); }
-    WorkingWindow(const WorkingWindow&) = delete;
-    WorkingWindow& operator=(const WorkingWindow&) = delete;
-
-private:
-    DocumentView& view_;
-};
 
 bool IsCompressed(const IconImageInfo& info) { return info.Compressed == 1; }
 

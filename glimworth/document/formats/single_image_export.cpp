@@ -9,7 +9,12 @@ namespace glimworth {
 
 WriteResult ExportICOFile(const IconDocument& document, DocumentView& view, const std::string& path)
 {
-    const SingleImageFile file = BuildSingleImageFile(document, document.CurrentIcon, view, std::nullopt);
+    return ExportICOFile(document, view, path, document.CurrentIcon);
+}
+
+WriteResult ExportICOFile(const IconDocument& document, DocumentView& view, const std::string& path, int index)
+{
+    const SingleImageFile file = BuildSingleImageFile(document, index, view, std::nullopt);
     if (file.Error != WriteError::None)
         return WriteResult{file.Error};
     if (!WriteFileReplacing(path, file.Bytes))

@@ -12,8 +12,10 @@ namespace glimworth {
 // (the export command asks once, see AskOverwrite). The target is replaced
 // only once the new file is complete.
 
-// The current image as a one-image icon file in bitmap form.
+// Image index (by default the current image) as a one-image icon file in
+// bitmap form.
 WriteResult ExportICOFile(const IconDocument& document, DocumentView& view, const std::string& path);
+WriteResult ExportICOFile(const IconDocument& document, DocumentView& view, const std::string& path, int index);
 
 // Image index as a PNG file: its size, every pixel with alpha = 255 -
 // transparency, transparent and screen-inverse pixels fully transparent.

@@ -8,17 +8,9 @@ namespace glimworth {
 namespace {
 constexpr int16_t CursorSide = 32;
 
-void ReduceToDepth(PixelBuffer& buffer, int16_t depth)
-{
-    if (depth == 1)
-        ReduceBufferToMonochrome(buffer);
-    else if (depth == 4)
-        ReduceBufferTo16Colors(buffer);
-    else if (depth == 8 || depth == 24)
-        ReduceBufferTo256Colors(buffer);
-}
+} // namespace
 
-void AdaptImage(IconDocument& document, int image, int16_t depth)
+void AdaptImageForAnimatedCursor(IconDocument& document, int image, int16_t depth)
 {
     IconImageInfo& info = document.Info(image);
     PixelSlab& slab = document.IconPixels[static_cast<std::size_t>(image)];
@@ -29,7 +21,7 @@ void AdaptImage(IconDocument& document, int image, int16_t depth)
             buffer.at(x, y, PixelSlab::ColourPlane) = inside ? slab.at(x, y, PixelSlab::ColourPlane) : TransparentColor;
             buffer.at(x, y, PixelSlab::TransparencyPlane) = inside ? slab.at(x, y, PixelSlab::TransparencyPlane) : 0;
         }
-    ReduceToDepth(buffer, depth);
+    ReduceBufferToDepth(buffer, depth);
     for (int y = 0; y < CursorSide; ++y)
         for (int x = 0; x < CursorSide; ++x)
             for (int plane : {PixelSlab::ColourPlane, PixelSlab::TransparencyPlane})
@@ -38,7 +30,6 @@ void AdaptImage(IconDocument& document, int image, int16_t depth)
     info.MaxY = CursorSide - 1;
     info.BitDepth = depth;
 }
-} // namespace
 
 IconDocument AdaptedForAnimatedCursor(const IconDocument& document)
 {
@@ -47,7 +38,7 @@ IconDocument AdaptedForAnimatedCursor(const IconDocument& document)
         return adapted;
     const int16_t depth = adapted.Info(0).BitDepth;
     for (int image = 0; image <= adapted.LastIcon; ++image)
-        AdaptImage(adapted, image, depth);
+        AdaptImageForAnimatedCursor(adapted, image, depth);
     adapted.CurrentIcon = adapted.LastIcon;
     return adapted;
 }

@@ -12,6 +12,9 @@ namespace glimworth {
 // cells, and cells it gains are TransparentColor. The last image is current.
 IconDocument AdaptedForAnimatedCursor(const IconDocument& document);
 
+// One image made a 32 x 32 frame of that depth in the same way.
+void AdaptImageForAnimatedCursor(IconDocument& document, int image, int16_t depth);
+
 // The first image alone, current.
 IconDocument AdaptedForCursor(const IconDocument& document);
 

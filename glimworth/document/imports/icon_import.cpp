@@ -32,7 +32,7 @@ bool DecodeIconImport(const std::vector<uint8_t>& bytes, Selection& selection)
     if (!header || !file.Contains(offset + IconBitmapHeader::HeaderSize, IconBitmapDataLength(*header)))
         return false;
     selection.ResizeBuffer(static_cast<int16_t>(header->Width - 1), static_cast<int16_t>(header->Height - 1));
-    return DecodeBitmapImage(file, offset, *header, selection.SelPixels, Mask32Bit::Everywhere) ==
+    return DecodeBitmapImage(file, offset, *header, selection.SelPixels, Mask32Bit::PictureImport) ==
            BitmapDecodeResult::Decoded;
 }
 

@@ -31,14 +31,20 @@ bool ReportCorruptPicture(Questions& questions, DocumentView& view)
 bool ImportImageFile(EditorState& state, Questions& questions, DocumentView& view, const std::string& picturePath,
                      ProgressBarControl* progressBar, double share)
 {
+    return ImportImageFile(state.Sel, state.MessagesXml, questions, view, picturePath, progressBar, share);
+}
+
+bool ImportImageFile(Selection& target, std::string& messagesXml, Questions& questions, DocumentView& view,
+                     const std::string& picturePath, ProgressBarControl* progressBar, double share)
+{
     const std::string extension = UpperExtension(picturePath);
     if (extension == "PSD")
-        return ReadPSDFile(state.Sel, questions, view, picturePath);
+        return ReadPSDFile(target, questions, view, picturePath);
     if (extension == "ICO")
-        return ImportIconImage(state.Sel, questions, picturePath);
+        return ImportIconImage(target, questions, picturePath);
     if (extension == "PNG")
-        return ImportPNGFile(state.Sel, picturePath) || ReportCorruptPicture(questions, view);
-    switch (ImportWithPictureLoader(state, questions, view, picturePath, progressBar, share)) {
+        return ImportPNGFile(target, picturePath) || ReportCorruptPicture(questions, view);
+    switch (ImportWithPictureLoader(target, messagesXml, questions, view, picturePath, progressBar, share)) {
     case PictureLoadOutcome::Imported: return true;
     case PictureLoadOutcome::Declined: return false;
     case PictureLoadOutcome::Failed: break;

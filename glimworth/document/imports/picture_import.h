@@ -19,4 +19,10 @@ namespace glimworth {
 bool ImportImageFile(EditorState& state, Questions& questions, DocumentView& view, const std::string& picturePath,
                      ProgressBarControl* progressBar, double share);
 
+// The same into a buffer of the caller's own (the wizards'), so that the
+// editor's selection stays as it is; messagesXml keeps the switch of the
+// large-picture question.
+bool ImportImageFile(Selection& target, std::string& messagesXml, Questions& questions, DocumentView& view,
+                     const std::string& picturePath, ProgressBarControl* progressBar, double share);
+
 } // namespace glimworth

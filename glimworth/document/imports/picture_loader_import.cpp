@@ -14,20 +14,20 @@ namespace glimworth {
 namespace {
 constexpr int LargestUnquestionedSide = 520;
 
-bool AgreesToLargePicture(EditorState& state, Questions& questions)
+bool AgreesToLargePicture(std::string& messagesXml, Questions& questions)
 {
     const std::string text = GetLangString(
         "Messages", "ImportPicture",
         "You are importing a very large image.  It is reccomended that you import pictures less than 500 x 500.  "
         "Continue?");
-    return ShowMessage(state.MessagesXml, questions, "ImportPicture", text, false, 0, AnswerOK, true,
+    return ShowMessage(messagesXml, questions, "ImportPicture", text, false, 0, AnswerOK, true,
                        "Tarnwick Glimworth", false) != AnswerNo;
 }
 } // namespace
 
-PictureLoadOutcome ImportWithPictureLoader(EditorState& state, Questions& questions, DocumentView& view,
-                                           const std::string& picturePath, ProgressBarControl* progressBar,
-                                           double share)
+PictureLoadOutcome ImportWithPictureLoader(Selection& selection, std::string& messagesXml, Questions& questions,
+                                           DocumentView& view, const std::string& picturePath,
+                                           ProgressBarControl* progressBar, double share)
 {
     view.SetStatusText(GetLangString("Constants", "ImportingImage", "Importing Image..."));
     const QImage picture = LoadPicture(picturePath, MaxImportPixels).convertToFormat(QImage::Format_ARGB32);
@@ -35,12 +35,11 @@ PictureLoadOutcome ImportWithPictureLoader(EditorState& state, Questions& questi
     const int height = picture.height();
     if (picture.isNull() || !FitsImportBuffer(width, height))
         return PictureLoadOutcome::Failed;
-    if ((width > LargestUnquestionedSide || height > LargestUnquestionedSide) && !AgreesToLargePicture(state, questions)) {
+    if ((width > LargestUnquestionedSide || height > LargestUnquestionedSide) && !AgreesToLargePicture(messagesXml, questions)) {
         view.SetStatusText("");
         return PictureLoadOutcome::Declined;
     }
 
-    Selection& selection = state.Sel;
     selection.ResizeBuffer(static_cast<int16_t>(width - 1), static_cast<int16_t>(height - 1));
     view.SetBusy(true);
     const double step = share / width;

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "glimworth/document/document_view.h"
-#include "glimworth/document/editor_state.h"
+#include "glimworth/document/selection.h"
 #include "glimworth/document/progress_bar_control.h"
 #include "glimworth/services/questions.h"
 
@@ -19,8 +19,9 @@ enum class PictureLoadOutcome { Imported, Declined, Failed };
 // while it works and advances progressBar (when given) by share spread over
 // the columns. On Failed the status text is left for the caller, which
 // reports the failure.
-PictureLoadOutcome ImportWithPictureLoader(EditorState& state, Questions& questions, DocumentView& view,
-                                           const std::string& picturePath, ProgressBarControl* progressBar,
-                                           double share);
+// messagesXml keeps the question's "do not show again" switch.
+PictureLoadOutcome ImportWithPictureLoader(Selection& selection, std::string& messagesXml, Questions& questions,
+                                           DocumentView& view, const std::string& picturePath,
+                                           ProgressBarControl* progressBar, double share);
 
 } // namespace glimworth

@@ -46,6 +46,7 @@ frmMain::frmMain(EditorState& state, QWidget* parent) : QMainWindow(parent), sta
     ConnectCommands();
     ConnectDialogLaunchers();
     BuildCanvasEditing();
+    ConnectImageCommands();
     CaptionChanged();
 }
 
@@ -85,6 +86,7 @@ void frmMain::BuildControls()
     picPreviewBox_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     picPreview_ = Named(new ImageBox(picPreviewBox_), "picPreview");
     picColorBox_ = Named(new QWidget(client_), "picColorBox");
+    BuildColourPanel();
     picInspector_ = Named(new QWidget(client_), "picInspector");
     lblIconList_ = Named(new QLabel("Icon List:", client_), "lblIconList");
     picIcons_ = new IconListWidget(client_);
@@ -111,6 +113,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         Menu("mnuPreviewPopup")->popup(QCursor::pos());
         return true;
     }
+    if (watched == picBackground_ && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        picBackgroundClick();
     return QMainWindow::eventFilter(watched, event);
 }
 

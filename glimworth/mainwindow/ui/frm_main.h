@@ -11,11 +11,16 @@
 #include "glimworth/canvas/canvas_view.h"
 #include "glimworth/document/document_view.h"
 #include "glimworth/document/editor_state.h"
+#include "glimworth/mainwindow/main_keys.h"
 #include "glimworth/mainwindow/preview_painter.h"
+#include "glimworth/mainwindow/shell_windows.h"
 #include "glimworth/mainwindow/start_up.h"
 #include "glimworth/mainwindow/window_layout.h"
 #include "glimworth/mainwindow/window_settings.h"
 #include "glimworth/services/questions.h"
+#include "platform/opener.h"
+#include "platform/program_launcher.h"
+#include "glimworth/wizards/ui/wizard_context.h"
 
 class QAction;
 class QDockWidget;
@@ -23,13 +28,18 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QPixmap;
 class QScrollBar;
 class QToolBar;
 
 namespace glimworth {
 
+class ColourPanel;
 class IconListWidget;
 class ImageBox;
+class InspectorPanel;
+class frmWorking;
+enum class FixMode : int16_t;
 struct CanvasEditing;
 
 // The editor's main window: the zoomed canvas, the actual-size preview, the
@@ -40,10 +50,16 @@ struct CanvasEditing;
 // frm_main_switch.cpp, frm_main_startup.cpp (start-up and closing),
 // frm_main_settings.cpp (window settings and recent files),
 // frm_main_file_commands.cpp (New, Open, Save, Save As, Close),
-// frm_main_dialog_launchers.cpp (Properties, Preview, Sequence); canvas
-// editing in glimworth/canvas/ui: frm_main_canvas_input.cpp (tools and the
-// pointer), frm_main_selection.cpp, frm_main_clipboard.cpp, frm_main_undo.cpp,
-// frm_main_text_tool.cpp.
+// frm_main_dialog_launchers.cpp (Properties, Preview, Sequence),
+// frm_main_image_commands.cpp, frm_main_inspector.cpp, frm_main_export.cpp,
+// frm_main_toolbar.cpp, frm_main_keys.cpp, frm_main_modes.cpp,
+// frm_main_launchers.cpp, frm_main_effects.cpp (the Effects menu and the
+// nudge keys); canvas editing in glimworth/canvas/ui:
+// frm_main_canvas_input.cpp (tools and the pointer), frm_main_selection.cpp,
+// frm_main_clipboard.cpp, frm_main_undo.cpp, frm_main_text_tool.cpp; the
+// colour panel in frm_main_colours.cpp; the wizards in
+// frm_main_wizard_launchers.cpp; frm_main_shell.cpp (the shell's dialogs and
+// their commands).
 class frmMain : public QMainWindow, public DocumentView, public CanvasView {
     Q_OBJECT
 public:
@@ -128,11 +144,30 @@ public:
     void mnuPreviewWhiteClick() { SetPreviewBackground(PreviewBackground::White); }
     void mnuPreviewTransparentClick() { SetPreviewBackground(PreviewBackground::Transparent); }
 
+    // The shell's dialogs: the splash, the start-up dialogs, the start
+    // dialog behind New, Print, Preferences, Check for Update and About.
+    // Until they are given, start-up shows none of them and the four
+    // commands stay disabled.
+    void SetShellWindows(ShellWindows& windows);
+    bool ShowStartDialog() override;
+    void mnuPrintClick();
+    void mnuUpdateClick();
+    void mnuAboutClick();
+    // The banner picture that the shell's dialogs show.
+    QPixmap Banner() const;
+
     int16_t PixelSize() const { return state_.Drawing.PixelSize; }
     bool FitInWindow() const { return fitInWindow_; }
     bool ShowGrid() const { return showGrid_; }
     int16_t HighlightedIcon() const { return highlightedIcon_; }
     const WindowLayout& Layout() const { return layout_; }
+    // Colour panel: DoColor makes a colour (RGB or special) with an alpha
+    // the fore (button 1) or back (2) colour and shows it in the panel.
+    void DoColor(int32_t color, int32_t alpha, int16_t button) override;
+    void mnuColorHexClick();
+    void mnuColorLongClick();
+    void picBackgroundClick();
+
     // Document dialogs: Properties, Preview Icon (images up to 64 x 64),
     // Preview Animated Cursor and the sequence editor.
     void mnuPropertiesClick();
@@ -163,10 +198,20 @@ public:
     void EndHotspotMode() override;
     bool ShowTextDialog() override;
 
+    // The wizards (frm_main_wizard_launchers.cpp). ShowConvertWizard and
+    // ShowTemplateEditor are what the start dialog, the request welcome and
+    // the preferences open: the first returns whether it made icons, the
+    // second (for the TemplateFile "NEW" or a path) whether it wrote the
+    // template.
+    void mnuCreateFolderIconClick();
+    void mnuFolderClick();
+    void mnuFaviconClick();
+    bool ShowConvertWizard();
+    bool ShowTemplateEditor();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -192,6 +237,17 @@ private:
     void ApplyPlacement(const WindowPlacement& placement);
     WindowPlacement CurrentPlacement() const;
     bool QueryUnload();
+    void BuildColourPanel();
+    void ConnectWizardLaunchers();
+    WizardContext MakeWizardContext();
+
+    // Effects (frm_main_effects.cpp): the Effects menu, its pop-up entries
+    // and the nudge keys.
+    void ConnectEffectCommands();
+    void mnuBrightnessClick();
+    void DrawAdjustPreview();
+    void mnuResizeClick();
+    void mnuRotateSelectionClick();
 
     EditorState& state_;
     Questions* questions_ = nullptr;
@@ -226,6 +282,7 @@ private:
     IconListWidget* picIcons_ = nullptr;
     QDockWidget* logDock_ = nullptr;
     QListWidget* lstLog_ = nullptr;
+    ColourPanel* colourPanel_ = nullptr;
 
     // Canvas editing.
     void BuildCanvasEditing();
@@ -233,6 +290,95 @@ private:
     void PlaceMarquee();
     void ApplyCanvasCursor();
     std::unique_ptr<CanvasEditing> canvas_;
+
+public:
+    // Image commands (frm_main_image_commands.cpp).
+    void mnuAddIconClick();
+    void mnuDeleteIconClick();
+    void mnuAttributesClick();
+    void mnuSortClick();
+    void mnuCheckIconClick();
+    void mnuCopyAllClick();
+    void mnuCopySizeClick();
+    void mnuCopyFormatClick();
+
+    // The Icon Inspector (frm_main_inspector.cpp): the panel, its template
+    // box and its report.
+    void DoReports() override;
+    void LoadTemplateList();
+    void LoadDefaultTemplate();
+    int CurrentTemplate() const override { return currentTemplate_; }
+    void SelectTemplate(int index) override;
+    void mnuInspectorClick();
+    void lblCloseInspectorClick();
+    void cmdFixClick();
+    FixMode CurrentFixMode() const { return fixMode_; }
+    InspectorPanel* Inspector() const { return inspector_; }
+
+    // Export, import and the progress window (frm_main_export.cpp).
+    void mnuExportCurrentClick();
+    void mnuExportClick();
+    void mnuImportImageClick();
+    void ShowWorking(bool show) override;
+    void SetProgressMax(double max) override;
+    void UpdateProgress(double value, bool add) override;
+
+    // The main toolbar, the status bar and the keys (frm_main_toolbar.cpp,
+    // frm_main_keys.cpp). Status-bar panels count from 1.
+    void tbrMainButtonClick(int index);
+    QString StatusPanelText(int panel) const;
+    void ClearStatusBar();
+    void RunKeyCommand(KeyCommand command);
+
+    // Set Hotspot (frm_main_modes.cpp): hotspot mode lasts while toolbar
+    // button 19 is pressed.
+    void mnuSetHotspotClick();
+
+    // Launchers (frm_main_launchers.cpp).
+    // Where help pages, web pages and the icon customizer are opened; by
+    // default the desktop's opener and the program's own folder.
+    struct ShellServices {
+        platform::Opener* Opener = nullptr;
+        platform::ProgramLauncher* Launcher = nullptr;
+        std::string HelpFolder;
+        std::string ProgramFolder;
+        // The folders of the built-in and the user's templates; empty: the
+        // standard ones.
+        std::string BuiltInTemplatesFolder;
+        std::string UserTemplatesFolder;
+    };
+    void SetShellServices(const ShellServices& services);
+    void UpdateWeb();
+    void mnuOptionsClick();
+    void mnuCustomizeIconsClick();
+
+private:
+    void ConnectImageCommands();
+    void BuildInspector();
+    void BuildStatusPanels();
+    void BuildToolbarPictures();
+    void ConnectMainToolbar();
+    void ConnectKeys();
+    void ConnectLaunchers();
+    void ConnectListAndPreviewPresses();
+    void IconDropped(int from, int to);
+    void cboTemplatesClick(int index);
+    void FillTemplateBox();
+    bool CommandsReady() const { return questions_ != nullptr; }
+    frmWorking& Working(); // the progress window, made on first use
+
+    InspectorPanel* inspector_ = nullptr;
+    FixMode fixMode_{};
+    int currentTemplate_ = 0;
+    std::array<QLabel*, 4> statusPanels_{};
+    QToolBar* tbrFavicon_ = nullptr;
+    frmWorking* working_ = nullptr;
+    platform::DesktopOpener desktopOpener_;
+    platform::DetachedLauncher detachedLauncher_;
+    ShellServices shell_;
+    ShellWindows noShellWindows_;
+    ShellWindows* shellWindows_ = &noShellWindows_;
+    QLabel* imgBanner_ = nullptr;
 };
 
 } // namespace glimworth

@@ -31,7 +31,7 @@ QImage frmMain::PaintCanvasNow() const
 {
     CanvasRequest request{state_.Document.CurrentIcon, canvas_->CanvasShowsSelection, state_.Drawing.PixelSize,
                           showGrid_, state_.Drawing.BackColor};
-    request.ShapePreview = canvas_->Pointer.ShapePreview();
+    request.ShapePreview = canvas_->Pointer.ShapePreview() || canvas_->BufferAsWritten;
     QImage canvas = PaintCanvas(state_.Document, state_.Sel, request);
     // The cursor's hotspot shows while its button is offered, pressed or not.
     if (!canvas.isNull() && MainToolbarButton(19)->isVisible())

@@ -28,6 +28,7 @@ void frmMain::SetQuestions(Questions& questions)
     connect(MainToolbarButton(1), &QAction::triggered, this, &frmMain::mnuNewClick);
     connect(MainToolbarButton(2), &QAction::triggered, this, &frmMain::mnuOpenClick);
     connect(MainToolbarButton(3), &QAction::triggered, this, &frmMain::mnuSaveClick);
+    ConnectWizardLaunchers();
 }
 
 void frmMain::mnuNewClick()

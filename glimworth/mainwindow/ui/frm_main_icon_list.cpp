@@ -80,6 +80,7 @@ void frmMain::OptIconClick(int index)
     document.CurrentIcon = static_cast<int16_t>(index);
     document.CurMaxY = document.Info(index).MaxY;
     document.CurMaxX = document.Info(index).MaxX;
+    DoReports();
     SwitchIcon();
     FormResize();
     ResetUndosRepeats();
@@ -130,7 +131,9 @@ void frmMain::ScrollBottom()
         bar->setValue(bar->maximum());
 }
 
-// A frame's display time: only digits stay, an empty box reads 0.
+// A frame's display time: only digits stay, an empty box reads 0, and a
+// number larger than a rate can hold shows and keeps the largest rate. A new
+// rate marks the document changed at once.
 void frmMain::txtDelayChange(int index)
 {
     QLineEdit* box = picIcons_->Strip()->DelayBox(index);
@@ -140,13 +143,16 @@ void frmMain::txtDelayChange(int index)
             digits += c;
     if (digits.isEmpty())
         digits = "0";
+    bool fits = false;
+    const qlonglong number = digits.toLongLong(&fits);
+    const int16_t rate = static_cast<int16_t>(fits && number <= INT16_MAX ? number : INT16_MAX);
+    if (rate == INT16_MAX)
+        digits = QString::number(rate);
     if (digits != box->text())
         box->setText(digits); // runs this handler again with the clean text
-    else if (state_.Document.HasImage(index)) {
-        // Longer numbers than the rate can hold keep the largest rate.
-        bool fits = false;
-        const qlonglong rate = digits.toLongLong(&fits);
-        state_.Document.Info(index).Rate = static_cast<int16_t>(fits && rate <= INT16_MAX ? rate : INT16_MAX);
+    else if (state_.Document.HasImage(index) && state_.Document.Info(index).Rate != rate) {
+        state_.Document.Info(index).Rate = rate;
+        state_.Document.Saved = false;
     }
 }
 

@@ -168,6 +168,10 @@ const MenuLine PopupLines[] = {
     {1, "mnuPopupSharpen", "Sha&rpen"},
     {1, "mnuPopupSmooth", "&Smooth Alpha"},
     {1, "mnuPopupTwoTone", "T&wo Tone"},
+
+    {0, "mnuColorPopup", "ColorPopup"},
+    {1, "mnuColorHex", "Copy &Hex to Clipboard"},
+    {1, "mnuColorLong", "Copy &Long to Clipboard"},
 };
 
 // Builds the trees; each top-level menu goes to addTopLevel.
@@ -271,6 +275,8 @@ void frmMain::ConnectCommands()
         {"mnuPreviewWhite", &frmMain::mnuPreviewWhiteClick},
         {"mnuPreviewTransparent", &frmMain::mnuPreviewTransparentClick},
         {"mnuExit", &frmMain::mnuExitClick},
+        {"mnuColorHex", &frmMain::mnuColorHexClick},
+        {"mnuColorLong", &frmMain::mnuColorLongClick},
     };
     for (const auto& [name, command] : commands)
         connect(Action(name), &QAction::triggered, this, command);
@@ -278,6 +284,7 @@ void frmMain::ConnectCommands()
         connect(Action(("mnuRecent" + std::to_string(entry)).c_str()), &QAction::triggered, this,
                 [this, entry] { mnuRecentClick(entry); });
     connect(MainToolbarButton(16), &QAction::triggered, this, &frmMain::mnuGridClick);
+    ConnectEffectCommands();
 }
 
 } // namespace glimworth

@@ -1,18 +1,32 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QLabel>
 #include <QListWidget>
-#include <QPrinterInfo>
 
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/services/ui/form_font.h"
+#include "glimworth/shell/shell_pictures.h"
 
 namespace glimworth {
 
 StartUpEnd frmMain::StartUp(Questions& questions, const StartUpEnvironment& environment)
 {
-    BeginStartUp(state_, questions, environment);
+    // The banner lives in a hidden picture of the window; the dialogs copy it.
+    if (!imgBanner_) {
+        imgBanner_ = new QLabel(this);
+        imgBanner_->setObjectName("imgBanner");
+        imgBanner_->hide();
+    }
+    imgBanner_->setPixmap(QPixmap::fromImage(BannerPicture()));
+
+    const StartUpBegun begun = BeginStartUp(state_, questions, environment);
+    shell_.BuiltInTemplatesFolder = environment.BuiltInTemplatesFolder;
+    shell_.UserTemplatesFolder = environment.UserTemplatesFolder;
+    FillTemplateBox();
     SetFormFont(*this, state_.UseNewFont);
+    if (begun.ShowSplash)
+        shellWindows_->ShowSplash();
     LoadSettings();
     LoadRecentList();
     highlightedIcon_ = 0;
@@ -28,10 +42,10 @@ StartUpEnd frmMain::StartUp(Questions& questions, const StartUpEnvironment& envi
 
     FormResize();
     state_.Undo.Clear();
-    Action("mnuPrint")->setEnabled(!QPrinterInfo::availablePrinterNames().isEmpty());
     show();
     FormResize();
-    return FinishStartUp(state_, questions, environment, first.FileFromCommandLine);
+    shellWindows_->CloseSplash();
+    return FinishStartUp(state_, *this, questions, environment, first.FileFromCommandLine, *shellWindows_);
 }
 
 void frmMain::ApplyPlacement(const WindowPlacement& placement)

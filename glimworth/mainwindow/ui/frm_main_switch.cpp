@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "glimworth/canvas/ui/colour_panel.h"
 #include "glimworth/mainwindow/image_switch.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/mainwindow/ui/icon_list_widget.h"
@@ -8,8 +9,8 @@
 
 namespace glimworth {
 
-// The image commands follow the current image's depth and the image count.
-// The colour panel joins them when it is built.
+// The image commands and the colour panel follow the current image's depth
+// and the image count.
 void frmMain::SwitchIcon()
 {
     const DepthControls controls = ControlsForCurrentImage(state_.Document);
@@ -18,7 +19,8 @@ void frmMain::SwitchIcon()
     Action("mnuDeleteIcon")->setEnabled(controls.DeleteEnabled);
     MainToolbarButton(13)->setEnabled(controls.DeleteEnabled);
     Action("mnuDeleteIconPopup")->setEnabled(controls.DeleteEnabled);
-    ReduceDrawingColors(state_.Document, state_.Sel.BatchMode, state_.Drawing);
+    const ReducedColors reduced = ReduceDrawingColors(state_.Document, state_.Sel.BatchMode, state_.Drawing);
+    colourPanel_->ApplyDepthControls(controls, reduced);
 }
 
 // What each mode offers: icons, cursors (one image, a hotspot) and animated
@@ -51,6 +53,10 @@ void frmMain::ModeChanged()
         action->setVisible(!document.CURMode);
     for (const char* name : {"mnuSort", "mnuCheckIcon"})
         Action(name)->setVisible(icon);
+    if (icon)
+        MainToolbarButton(19)->setChecked(false); // an icon has no hotspot
+    ApplyCanvasCursor();
+    DoReports();
     RedrawIcon(state_.Sel.Selected, false);
 }
 

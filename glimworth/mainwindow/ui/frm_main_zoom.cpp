@@ -1,5 +1,4 @@
 #include <QAction>
-#include <QKeyEvent>
 
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/mainwindow/zoom.h"
@@ -60,21 +59,6 @@ void frmMain::mnuGridClick()
     Action("mnuGrid")->setChecked(showGrid_);
     MainToolbarButton(16)->setChecked(showGrid_);
     FormResize();
-}
-
-void frmMain::keyPressEvent(QKeyEvent* event)
-{
-    const bool keypad = event->modifiers() & Qt::KeypadModifier;
-    if (keypad && event->key() == Qt::Key_Asterisk)
-        CheckAuto();
-    else if (keypad && event->key() == Qt::Key_Plus)
-        mnuZoomInClick();
-    else if (keypad && event->key() == Qt::Key_Minus)
-        mnuZoomOutClick();
-    else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        mnuNormalZoomClick();
-    else
-        QMainWindow::keyPressEvent(event);
 }
 
 } // namespace glimworth

@@ -1,5 +1,6 @@
 #include "glimworth/mainwindow/ui/icon_list_widget.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -84,8 +85,34 @@ void IconStrip::paintEvent(QPaintEvent* event)
 void IconStrip::mousePressEvent(QMouseEvent* event)
 {
     const int index = EntryAt(event->position().toPoint());
+    pressedEntry_ = event->button() == Qt::LeftButton ? index : -1;
+    pressPoint_ = event->position().toPoint();
+    dragging_ = false;
     if (index >= 0)
         emit EntryPressed(index, event->button());
+}
+
+// Moving with the left button held drags the pressed entry; the pointer
+// shows it until the release.
+void IconStrip::mouseMoveEvent(QMouseEvent* event)
+{
+    if (pressedEntry_ < 0 || !(event->buttons() & Qt::LeftButton) || dragging_)
+        return;
+    if ((event->position().toPoint() - pressPoint_).manhattanLength() < QApplication::startDragDistance())
+        return;
+    dragging_ = true;
+    setCursor(Qt::DragMoveCursor);
+}
+
+void IconStrip::mouseReleaseEvent(QMouseEvent* event)
+{
+    const int from = dragging_ ? pressedEntry_ : -1;
+    pressedEntry_ = -1;
+    dragging_ = false;
+    unsetCursor();
+    const int to = EntryAt(event->position().toPoint());
+    if (from >= 0 && to >= 0 && event->button() == Qt::LeftButton)
+        emit EntryDropped(from, to);
 }
 
 bool IconStrip::eventFilter(QObject* watched, QEvent* event)

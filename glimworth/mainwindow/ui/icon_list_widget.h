@@ -33,10 +33,15 @@ signals:
     void EntryPressed(int index, Qt::MouseButton button);
     void DelayEdited(int index);
     void DelayLeft(int index);
+    // An entry dragged with the left button was released over entry to
+    // (itself included).
+    void EntryDropped(int from, int to);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -48,6 +53,9 @@ private:
     };
     std::vector<EntryView> entries_;
     bool delayVisible_ = false;
+    int pressedEntry_ = -1; // the entry the left button went down on
+    QPoint pressPoint_;
+    bool dragging_ = false;
 };
 
 // The image list's viewport (picIcons) with its strip (picButtons) and

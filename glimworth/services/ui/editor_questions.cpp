@@ -151,4 +151,17 @@ std::optional<FontChoice> EditorQuestions::FontDialog(const FontDialogRequest& r
     return FontChoice{chosen.family().toStdString(), chosen.pointSizeF(), chosen.bold(), chosen.italic()};
 }
 
+std::optional<ChangeIconReply> EditorQuestions::ChangeIconDialog(const ChangeIconRequest& request)
+{
+    FileDialogRequest open;
+    open.Title = request.Title;
+    open.FileName = request.FileName;
+    open.Filter = request.Filter;
+    open.FileMustExist = true;
+    const std::optional<FileDialogReply> chosen = FileDialog(open);
+    if (!chosen)
+        return std::nullopt;
+    return ChangeIconReply{chosen->FileName, 0};
+}
+
 } // namespace glimworth

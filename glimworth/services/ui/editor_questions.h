@@ -24,6 +24,9 @@ public:
     std::optional<int32_t> ColorDialog(const ColorDialogRequest& request) override;
     std::optional<std::string> FolderDialog(const FolderDialogRequest& request) override;
     std::optional<FontChoice> FontDialog(const FontDialogRequest& request) override;
+    // A file dialog for icon files opened on the current file: icon files
+    // hold one icon each here, so the chosen file comes with index 0.
+    std::optional<ChangeIconReply> ChangeIconDialog(const ChangeIconRequest& request) override;
 
 private:
     QWidget* owner_;

@@ -1,5 +1,7 @@
 #include "glimworth/services/ui/frm_message.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -15,6 +17,7 @@ namespace {
 
 constexpr int MessageWidth = 3525;
 constexpr int MessageHeight = 840;
+constexpr int TickGap = 60; // between the text's last line and the tick box
 
 QIcon SystemIcon(const QStyle& style, int iconKind)
 {
@@ -83,14 +86,18 @@ void frmMessage::ShowIcon(int iconKind)
 }
 
 // The text wraps inside the label's design size; a longer text makes the
-// window taller rather than being cut off.
+// window taller rather than being cut off. The tick box sits below the
+// text's real bottom (the design overlaps it with the label's last line),
+// and the buttons and the window move down with it.
 void frmMessage::FitMessage()
 {
     const int designHeight = Twips(MessageHeight);
     const int needed = lblMessage->heightForWidth(lblMessage->width());
-    const int extra = needed > designHeight ? needed - designHeight : 0;
-    lblMessage->resize(lblMessage->width(), designHeight + extra);
-    chkShow->move(chkShow->x(), Twips(960) + extra);
+    lblMessage->resize(lblMessage->width(), std::max(designHeight, needed));
+    const int textBottom = lblMessage->y() + std::max(needed, 0);
+    const int tickTop = std::max(Twips(960), textBottom + Twips(TickGap));
+    const int extra = tickTop - Twips(960);
+    chkShow->move(chkShow->x(), tickTop);
     for (QPushButton* button : {cmdYes, cmdNo, cmdOK})
         button->move(button->x(), Twips(1410) + extra);
     setFixedSize(Twips(4590), Twips(1890) + extra);

@@ -16,6 +16,7 @@
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/mainwindow/ui/image_box.h"
 #include "support/scripted_questions.h"
+#include "support/ui/main_window_fixture.h"
 #include "support/ui/modal.h"
 
 using namespace glimworth;
@@ -23,50 +24,24 @@ using namespace glimworth;
 namespace {
 constexpr int32_t Black = RGB(0, 0, 0);
 
-struct CanvasWindowFixture : ::testing::Test {
-    EditorState state;
-    frmMain window{state};
-    ScriptedQuestions questions;
-
+struct CanvasWindowFixture : test::EditorWindowFixture {
     void SetUp() override
     {
-        window.SetQuestions(questions);
-        state.Document.ClearImages();
-        window.resize(1100, 800);
-        window.show();
-        ASSERT_TRUE(AddIcon(state, window, 15, 15, 32, 0));
+        ShowEmpty({1100, 800});
+        AddImage(16, 16, 32);
         QApplication::clipboard()->clear();
     }
-    QAction* Action(const char* name) const { return window.findChild<QAction*>(name); }
-    ImageBox* Canvas() const { return window.findChild<ImageBox*>("picIcon"); }
     QWidget* Marquee() const { return window.findChild<SelectionMarquee*>("imgSelection"); }
-    QWidget* Child(const char* name) const { return window.findChild<QWidget*>(name); }
     QString Panel(int panel) const
     {
         return window.findChild<QLabel*>(QString("StatusPanel%1").arg(panel))->text();
     }
     void Use(Tool tool) { window.tbrToolsButtonClick(tool); }
-    // A mouse event on the canvas in the middle of a cell.
-    void Mouse(QEvent::Type type, int x, int y, Qt::MouseButton button = Qt::LeftButton,
-               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        const double zoom = window.PixelSize();
-        const QPointF at((x + 0.5) * zoom, (y + 0.5) * zoom);
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-        QMouseEvent event(type, at, Canvas()->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button,
-                          held, modifiers);
-        QApplication::sendEvent(Canvas(), &event);
-    }
     void Drag(int x1, int y1, int x2, int y2)
     {
-        Mouse(QEvent::MouseButtonPress, x1, y1);
-        Mouse(QEvent::MouseMove, x2, y2);
-        Mouse(QEvent::MouseButtonRelease, x2, y2);
-    }
-    QRgb CanvasPixel(int x, int y) const
-    {
-        const int zoom = window.PixelSize();
-        return Canvas()->Image().pixel(x * zoom + zoom / 2, y * zoom + zoom / 2);
+        CellMouse(QEvent::MouseButtonPress, x1, y1);
+        CellMouse(QEvent::MouseMove, x2, y2);
+        CellMouse(QEvent::MouseButtonRelease, x2, y2);
     }
     int32_t Color(int x, int y) const { return state.Document.Pixel(0, x, y, 0); }
     bool Enabled(const std::vector<QAction*>& actions) const
@@ -98,7 +73,7 @@ TEST_F(CanvasWindowFixture, ThePencilDrawsAndUndoAndRepeatFollowTheStacks)
     Drag(2, 3, 5, 3);
     EXPECT_EQ(Color(2, 3), Black);
     EXPECT_EQ(Color(5, 3), Black);
-    EXPECT_EQ(CanvasPixel(5, 3), qRgb(0, 0, 0));
+    EXPECT_EQ(CanvasCell(5, 3), qRgb(0, 0, 0));
     EXPECT_TRUE(Enabled({Action("mnuUndo"), window.MainToolbarButton(9)}));
     EXPECT_TRUE(Disabled({Action("mnuRepeat"), window.MainToolbarButton(10)}));
 
@@ -174,12 +149,12 @@ TEST_F(CanvasWindowFixture, TheEditTimerOffersCommandsForTheSelectionAndTheClipb
     EXPECT_TRUE(Disabled({Action("mnuPaste"), Action("mnuPopupPaste"), window.MainToolbarButton(7)}));
 
     Use(Tool::Select);
-    Mouse(QEvent::MouseButtonPress, 2, 2);
-    Mouse(QEvent::MouseMove, 6, 6);
+    CellMouse(QEvent::MouseButtonPress, 2, 2);
+    CellMouse(QEvent::MouseMove, 6, 6);
     window.TimerTick();
     EXPECT_TRUE(Disabled(SelectionCommands())) << "a rubber band is no selection yet";
     EXPECT_TRUE(Child("Selection")->isVisible());
-    Mouse(QEvent::MouseButtonRelease, 6, 6);
+    CellMouse(QEvent::MouseButtonRelease, 6, 6);
     window.TimerTick();
     EXPECT_TRUE(Enabled(SelectionCommands()));
     EXPECT_FALSE(Child("Selection")->isVisible()) << "the band gave way to the marquee";
@@ -233,11 +208,11 @@ TEST_F(CanvasWindowFixture, KeysDoNothingWhileAStrokeIsDragged)
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window)); // shortcuts reach the active window only
     Drag(1, 1, 1, 1);
-    Mouse(QEvent::MouseButtonPress, 3, 3);
-    Mouse(QEvent::MouseMove, 4, 3);
+    CellMouse(QEvent::MouseButtonPress, 3, 3);
+    CellMouse(QEvent::MouseMove, 4, 3);
     QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Color(4, 3), Black) << "Undo waits for the release";
-    Mouse(QEvent::MouseButtonRelease, 4, 3);
+    CellMouse(QEvent::MouseButtonRelease, 4, 3);
     QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Color(4, 3), TransparentColor) << "and then runs";
     EXPECT_EQ(Color(1, 1), Black);
@@ -246,12 +221,12 @@ TEST_F(CanvasWindowFixture, KeysDoNothingWhileAStrokeIsDragged)
 TEST_F(CanvasWindowFixture, AShapeShowsOnTheCanvasWhileDraggedAndInThePreviewAfterwards)
 {
     Use(Tool::Line);
-    Mouse(QEvent::MouseButtonPress, 1, 8);
-    Mouse(QEvent::MouseMove, 12, 8);
-    EXPECT_EQ(CanvasPixel(6, 8), qRgb(0, 0, 0));
+    CellMouse(QEvent::MouseButtonPress, 1, 8);
+    CellMouse(QEvent::MouseMove, 12, 8);
+    EXPECT_EQ(CanvasCell(6, 8), qRgb(0, 0, 0));
     EXPECT_EQ(Color(6, 8), TransparentColor);
     const QImage previewDuring = window.findChild<ImageBox*>("picPreview")->Image();
-    Mouse(QEvent::MouseButtonRelease, 12, 8);
+    CellMouse(QEvent::MouseButtonRelease, 12, 8);
     EXPECT_EQ(Color(6, 8), Black);
     EXPECT_NE(window.findChild<ImageBox*>("picPreview")->Image(), previewDuring);
 }

@@ -167,6 +167,22 @@ TEST_F(IconImport, MaskedWhiteStaysInverseInThirtyTwoBitImages)
     EXPECT_EQ(selection.SelPixels.at(0, 0, PixelSlab::TransparencyPlane), 255);
 }
 
+TEST_F(IconImport, MaskedPixelsWithAlphaKeepTheirColour)
+{
+    // A 3 x 1 32-bit image under a set mask bit: opaque white, half-transparent
+    // black, and white with alpha 0.
+    std::string bytes = HeaderWithSize(3, 2).substr(0, 40);
+    bytes[14] = 32;
+    bytes += std::string("\xFF\xFF\xFF\xFF\x00\x00\x00\x80\xFF\xFF\xFF\x00", 12);
+    bytes += std::string("\xE0\x00\x00\x00", 4);
+    ASSERT_TRUE(Import(folder.Write("alpha.ico", bytes)));
+    EXPECT_EQ(selection.SelPixels.at(0, 0, PixelSlab::ColourPlane), RGB(255, 255, 255));
+    EXPECT_EQ(selection.SelPixels.at(0, 0, PixelSlab::TransparencyPlane), 0);
+    EXPECT_EQ(selection.SelPixels.at(1, 0, PixelSlab::ColourPlane), RGB(0, 0, 0));
+    EXPECT_EQ(selection.SelPixels.at(1, 0, PixelSlab::TransparencyPlane), 127);
+    EXPECT_EQ(selection.SelPixels.at(2, 0, PixelSlab::ColourPlane), InverseColor);
+}
+
 TEST_F(IconImport, ImageWhoseDataEndsEarlyFails)
 {
     const std::string icon = MakeIcon("-seed 9 -size 16x16 plasma:fractal", 24);

@@ -17,29 +17,19 @@
 #include "glimworth/mainwindow/ui/image_box.h"
 #include "glimworth/services/ui/editor_questions.h"
 #include "support/scripted_questions.h"
+#include "support/ui/main_window_fixture.h"
 #include "support/ui/modal.h"
 
 using namespace glimworth;
 
 namespace {
-struct LauncherFixture : ::testing::Test {
-    EditorState state;
-    frmMain window{state};
-    ScriptedQuestions questions;
-
-    void SetUp() override
-    {
-        window.SetQuestions(questions);
-        state.Document.ClearImages();
-        window.resize(1000, 700);
-        window.show();
-    }
+struct LauncherFixture : test::EditorWindowFixture {
+    void SetUp() override { ShowEmpty({1000, 700}); }
     void Add(int width, int height, int16_t rate = 6)
     {
-        ASSERT_TRUE(AddIcon(state, window, static_cast<int16_t>(width - 1), static_cast<int16_t>(height - 1), 32, 0));
+        ASSERT_NO_FATAL_FAILURE(AddImage(width, height, 32));
         state.Document.Info(state.Document.LastIcon).Rate = rate;
     }
-    QAction* Action(const char* name) const { return window.findChild<QAction*>(name); }
     static std::function<void()> Trigger(QAction* action)
     {
         return [action] { action->trigger(); };

@@ -13,24 +13,16 @@
 #include "glimworth/services/path_procedures.h"
 #include "support/scripted_questions.h"
 #include "support/temp_folder.h"
+#include "support/ui/main_window_fixture.h"
 
 using namespace glimworth;
 
 namespace {
-struct FileCommandsFixture : ::testing::Test {
-    EditorState state;
-    frmMain window{state};
-    ScriptedQuestions questions;
+struct FileCommandsFixture : test::EditorWindowFixture {
     TempFolder folder;
 
-    void SetUp() override
-    {
-        window.SetQuestions(questions);
-        state.Document.ClearImages();
-        window.resize(1000, 700);
-        window.show();
-    }
-    void Trigger(const char* name) { window.findChild<QAction*>(name)->trigger(); }
+    void SetUp() override { ShowEmpty({1000, 700}); }
+    void Trigger(const char* name) { Action(name)->trigger(); }
     std::vector<std::string> SaveLog() const
     {
         std::vector<std::string> lines;
@@ -39,7 +31,7 @@ struct FileCommandsFixture : ::testing::Test {
             lines.push_back(log->item(i)->text().toStdString());
         return lines;
     }
-    int ListEntries() const { return window.findChild<IconStrip*>("picButtons")->Count(); }
+    int ListEntries() const { return Strip()->Count(); }
 };
 } // namespace
 

@@ -7,16 +7,12 @@
 #include "glimworth/services/xml_store.h"
 #include "support/scripted_questions.h"
 #include "support/start_up_environment.h"
+#include "support/ui/main_window_fixture.h"
 
 using namespace glimworth;
 
 namespace {
-struct WindowStartUp : ::testing::Test {
-    TempFolder folder;
-    StartUpEnvironment environment = TestEnvironment(folder);
-    EditorState state;
-    frmMain window{state};
-    ScriptedQuestions questions;
+struct WindowStartUp : test::WindowStartUpFixture {
     std::vector<std::string> opened;
     std::vector<int16_t> saveAnswers; // AskSaveChanges answers, in order
     int asked = 0;
@@ -28,8 +24,6 @@ struct WindowStartUp : ::testing::Test {
     }
     std::string SettingsFile() const { return environment.DataFolder + "settings.xml"; }
     void WriteSettings(SettingValues values) const { WriteTestSettings(environment, values); }
-    std::string Stored(const std::string& key) const { return StoredSetting(environment, key); }
-    QAction* Action(const char* name) const { return window.findChild<QAction*>(name); }
     void StartUp() { ASSERT_FALSE(window.StartUp(questions, environment).Quit); }
 };
 } // namespace

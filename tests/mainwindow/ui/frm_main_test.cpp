@@ -11,34 +11,19 @@
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/mainwindow/ui/icon_list_widget.h"
 #include "glimworth/mainwindow/ui/image_box.h"
+#include "support/ui/main_window_fixture.h"
 
 using namespace glimworth;
 
 namespace {
-struct MainWindowFixture : ::testing::Test {
-    EditorState state;
-    frmMain window{state};
-
-    void SetUp() override
-    {
-        state.Document.ClearImages();
-        window.resize(1100, 800);
-        window.show();
-    }
-    void Add(int width, int height, int16_t depth)
-    {
-        ASSERT_TRUE(AddIcon(state, window, static_cast<int16_t>(width - 1), static_cast<int16_t>(height - 1), depth, 0));
-    }
-    QImage Canvas() const { return window.findChild<ImageBox*>("picIcon")->Image(); }
-    QImage Preview() const { return window.findChild<ImageBox*>("picPreview")->Image(); }
-    IconStrip* Strip() const { return window.findChild<IconStrip*>("picButtons"); }
-    QAction* Action(const char* name) const { return window.findChild<QAction*>(name); }
+struct MainWindowFixture : test::EditorWindowFixture {
+    void SetUp() override { ShowEmpty({1100, 800}); }
+    QImage CanvasImage() const { return Canvas()->Image(); }
+    QImage Preview() const { return Child<ImageBox>("picPreview")->Image(); }
     void Click(int entry)
     {
-        const QPoint point(5, Strip()->EntryTop(entry) + 5);
-        QMouseEvent press(QEvent::MouseButtonPress, point, Strip()->mapToGlobal(point), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(Strip(), &press);
+        Mouse(Strip(), QEvent::MouseButtonPress, QPoint(5, Strip()->EntryTop(entry) + 5), Qt::LeftButton,
+              Qt::LeftButton);
     }
 };
 } // namespace
@@ -66,9 +51,9 @@ TEST_F(MainWindowFixture, CarriesTheControlNamesAndTheUntitledCaption)
 
 TEST_F(MainWindowFixture, ShowsOneListEntryPerImage)
 {
-    Add(16, 16, 4);
-    Add(32, 32, 24);
-    Add(48, 48, 32);
+    AddImage(16, 16, 4);
+    AddImage(32, 32, 24);
+    AddImage(48, 48, 32);
     ASSERT_EQ(Strip()->Count(), 3);
     EXPECT_EQ(Strip()->Entry(0).height(), 55);
     EXPECT_EQ(Strip()->Entry(1).height(), 71);
@@ -83,8 +68,8 @@ TEST_F(MainWindowFixture, ShowsOneListEntryPerImage)
 
 TEST_F(MainWindowFixture, ClickingAnEntrySwitchesTheCanvas)
 {
-    Add(16, 16, 32);
-    Add(32, 32, 24);
+    AddImage(16, 16, 32);
+    AddImage(32, 32, 24);
     state.Document.Pixel(0, 0, 0, 0) = RGB(255, 0, 0);
     window.UncheckAuto();
     state.Drawing.PixelSize = 8;
@@ -93,49 +78,49 @@ TEST_F(MainWindowFixture, ClickingAnEntrySwitchesTheCanvas)
     EXPECT_EQ(state.Document.CurrentIcon, 0);
     EXPECT_EQ(state.Document.CurMaxX, 15);
     EXPECT_EQ(window.HighlightedIcon(), 0);
-    EXPECT_EQ(Canvas().size(), QSize(128, 128));
-    EXPECT_EQ(Canvas().pixel(3, 3), qRgb(255, 0, 0));
+    EXPECT_EQ(CanvasImage().size(), QSize(128, 128));
+    EXPECT_EQ(CanvasImage().pixel(3, 3), qRgb(255, 0, 0));
     EXPECT_EQ(Preview().size(), QSize(16, 16));
     EXPECT_EQ(window.findChild<QLabel*>("lblIconInformation")->text(), "16 x 16, Alpha @ 800%");
     EXPECT_TRUE(Action("mnuDropShadow")->isEnabled());
 
     Click(1);
     EXPECT_EQ(state.Document.CurrentIcon, 1);
-    EXPECT_EQ(Canvas().size(), QSize(256, 256));
-    EXPECT_NE(Canvas().pixel(3, 3), qRgb(255, 0, 0));
+    EXPECT_EQ(CanvasImage().size(), QSize(256, 256));
+    EXPECT_NE(CanvasImage().pixel(3, 3), qRgb(255, 0, 0));
     EXPECT_FALSE(Action("mnuDropShadow")->isEnabled()) << "no alpha at 24 bits";
     EXPECT_FALSE(Action("mnuSmooth")->isEnabled());
 }
 
 TEST_F(MainWindowFixture, DeleteNeedsASecondImage)
 {
-    Add(32, 32, 32);
+    AddImage(32, 32, 32);
     EXPECT_FALSE(Action("mnuDeleteIcon")->isEnabled());
     EXPECT_FALSE(Action("mnuDeleteIconPopup")->isEnabled());
     EXPECT_FALSE(window.MainToolbarButton(13)->isEnabled());
-    Add(16, 16, 32);
+    AddImage(16, 16, 32);
     EXPECT_TRUE(Action("mnuDeleteIcon")->isEnabled());
     EXPECT_TRUE(window.MainToolbarButton(13)->isEnabled());
 }
 
 TEST_F(MainWindowFixture, ZoomCommandsChangeTheCanvasSize)
 {
-    Add(32, 32, 32);
+    AddImage(32, 32, 32);
     ASSERT_TRUE(window.FitInWindow());
     const int fitted = window.PixelSize();
-    EXPECT_EQ(Canvas().width(), 32 * fitted);
+    EXPECT_EQ(CanvasImage().width(), 32 * fitted);
 
     window.mnuZoomOutClick();
     EXPECT_FALSE(window.FitInWindow());
     EXPECT_FALSE(Action("mnuAuto")->isChecked());
-    EXPECT_EQ(Canvas().size(), QSize(32 * (fitted - 1), 32 * (fitted - 1)));
+    EXPECT_EQ(CanvasImage().size(), QSize(32 * (fitted - 1), 32 * (fitted - 1)));
 
     window.mnuNormalZoomClick();
-    EXPECT_EQ(Canvas().size(), QSize(32, 32));
+    EXPECT_EQ(CanvasImage().size(), QSize(32, 32));
     window.mnuZoomOutClick();
     EXPECT_EQ(window.PixelSize(), 1) << "zoom 0 is raised to 1";
     window.mnuZoomInClick();
-    EXPECT_EQ(Canvas().size(), QSize(64, 64));
+    EXPECT_EQ(CanvasImage().size(), QSize(64, 64));
 
     window.mnuAutoClick();
     EXPECT_TRUE(Action("mnuAuto")->isChecked());
@@ -144,21 +129,21 @@ TEST_F(MainWindowFixture, ZoomCommandsChangeTheCanvasSize)
 
 TEST_F(MainWindowFixture, GridToggleFollowsMenuAndToolbar)
 {
-    Add(16, 16, 32);
+    AddImage(16, 16, 32);
     window.mnuGridClick();
     EXPECT_TRUE(window.ShowGrid());
     EXPECT_TRUE(Action("mnuGrid")->isChecked());
     EXPECT_TRUE(window.MainToolbarButton(16)->isChecked());
-    EXPECT_EQ(Canvas().pixel(0, 0), qRgb(64, 64, 64));
+    EXPECT_EQ(CanvasImage().pixel(0, 0), qRgb(64, 64, 64));
     window.MainToolbarButton(16)->trigger();
     EXPECT_FALSE(window.ShowGrid());
     EXPECT_FALSE(Action("mnuGrid")->isChecked());
-    EXPECT_EQ(Canvas().pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(CanvasImage().pixel(0, 0), qRgb(255, 255, 255));
 }
 
 TEST_F(MainWindowFixture, PreviewBackgroundIsOneOfThree)
 {
-    Add(16, 16, 32);
+    AddImage(16, 16, 32);
     Action("mnuPreviewWhite")->trigger();
     EXPECT_TRUE(Action("mnuPreviewWhite")->isChecked());
     EXPECT_FALSE(Action("mnuPreviewGrid")->isChecked());
@@ -172,7 +157,7 @@ TEST_F(MainWindowFixture, PreviewBackgroundIsOneOfThree)
 
 TEST_F(MainWindowFixture, ModesShowTheirCommandsAndFrameDelays)
 {
-    Add(32, 32, 32);
+    AddImage(32, 32, 32);
     SwitchCURMode(state, window);
     EXPECT_EQ(window.findChild<QMenu*>("mnuIcon")->title(), "&Cursor");
     EXPECT_FALSE(Action("mnuAddIcon")->isVisible());
@@ -180,7 +165,7 @@ TEST_F(MainWindowFixture, ModesShowTheirCommandsAndFrameDelays)
     EXPECT_FALSE(Action("mnuInspector")->isVisible());
 
     SwitchANIMode(state, window);
-    Add(32, 32, 32);
+    AddImage(32, 32, 32);
     EXPECT_EQ(window.findChild<QLabel*>("lblIconList")->text(), "Frame List (2):");
     QLineEdit* delay = Strip()->DelayBox(1);
     EXPECT_TRUE(delay->isVisible());
@@ -197,13 +182,13 @@ TEST_F(MainWindowFixture, ModesShowTheirCommandsAndFrameDelays)
 
 TEST_F(MainWindowFixture, ALargeZoomOverflowsIntoScrollBars)
 {
-    Add(256, 256, 32);
+    AddImage(256, 256, 32);
     window.UncheckAuto();
     state.Drawing.PixelSize = 3;
     window.resize(700, 500);
     QApplication::processEvents();
     window.FormResize();
-    EXPECT_EQ(Canvas().size(), QSize(768, 768));
+    EXPECT_EQ(CanvasImage().size(), QSize(768, 768));
     auto* vertical = window.findChild<QScrollBar*>("vsrIcon");
     EXPECT_TRUE(vertical->isVisible());
     EXPECT_TRUE(vertical->isEnabled());

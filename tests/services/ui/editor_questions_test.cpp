@@ -110,5 +110,28 @@ TEST_F(EditorQuestionsTest, TheFormatDialogShowsTheImageFormatDialogAsTheOpenerA
     EXPECT_TRUE(request.AttributesCancel);
 }
 
+TEST_F(EditorQuestionsTest, TheChangeIconDialogOffersIconFilesFromTheCurrentOneAndAnswersIndexZero)
+{
+    TempFolder folder;
+    const auto current = folder.Write("current.ico", "x");
+    const auto chosen = folder.Write("chosen.ico", "x");
+    ChangeIconRequest request{"Change Icon", current, 3, "Icon Files (*.ico)|*.ico"};
+    WhenModal<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Change Icon");
+        EXPECT_EQ(dialog.nameFilters(), QStringList{"Icon Files (*.ico)"});
+        EXPECT_EQ(dialog.directory().absolutePath().toStdString(), folder.Path().string());
+        EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+        dialog.selectFile(QString::fromStdString(chosen));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    const auto reply = questions.ChangeIconDialog(request);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->FileName, chosen);
+    EXPECT_EQ(reply->Index, 0);
+
+    WhenModal<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+    EXPECT_FALSE(questions.ChangeIconDialog(request));
+}
+
 } // namespace
 } // namespace glimworth

@@ -106,6 +106,20 @@ TEST(frmMessage, ALongTextMakesTheWindowTallerInsteadOfBeingCut)
     EXPECT_GT(window.cmdOK->y(), window.lblMessage->geometry().bottom());
 }
 
+TEST(frmMessage, TheTickBoxSitsBelowTheTextsLastLine)
+{
+    frmMessage window(nullptr, false);
+    for (const char* text : {"One line.", "One.\nTwo.\nThree.\nFour.\nFive.", "1\n2\n3\n4\n5\n6\n7\n8\n9"}) {
+        MessageWindowRequest request = Request(false, true);
+        request.Text = text;
+        window.Prepare(request);
+        const int textBottom = window.lblMessage->y() + window.lblMessage->heightForWidth(window.lblMessage->width());
+        EXPECT_GE(window.chkShow->y(), textBottom) << text;
+        EXPECT_GE(window.cmdYes->y(), window.chkShow->geometry().bottom()) << text;
+        EXPECT_LE(window.cmdYes->geometry().bottom(), window.height()) << text;
+    }
+}
+
 TEST(frmMessage, ShowMessageThroughTheEditorsWindowStoresTheTick)
 {
     bool useNewFont = false;

@@ -23,6 +23,16 @@ void WhenModal(std::function<void(Window&)> act)
     poll->start(5);
 }
 
+// Makes a shown window the active one, so that its widgets can take the
+// focus; activation arrives as an event, later under load.
+inline void Activate(QWidget& window)
+{
+    for (int attempt = 0; attempt < 200 && !window.isActiveWindow(); ++attempt) {
+        window.activateWindow();
+        QApplication::processEvents();
+    }
+}
+
 inline void PressKey(QWidget& widget, int key)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);

@@ -1,0 +1,304 @@
+#include "glimworth/dialogs/ui/frm_colors.h"
+
+#include <array>
+
+#include <QFocusEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+
+#include "glimworth/dialogs/typed_colour_values.h"
+#include "glimworth/dialogs/ui/dialog_frame.h"
+#include "glimworth/mainwindow/ui/image_box.h"
+#include "glimworth/services/colour_qrgb.h"
+#include "glimworth/services/colour_texts.h"
+#include "glimworth/services/language.h"
+#include "glimworth/services/special_colors.h"
+#include "glimworth/services/ui/form_font.h"
+#include "glimworth/services/ui/twips.h"
+
+namespace glimworth {
+
+namespace {
+
+QRect TwipsRect(int left, int top, int width, int height)
+{
+    return {Twips(left), Twips(top), Twips(width), Twips(height)};
+}
+
+QLabel* AddLabel(QWidget* parent, const char* name, const char* caption, QRect twips)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    return label;
+}
+
+// The red, green and blue captions: bold, in their colour, right-aligned.
+void StyleChannelLabel(QLabel* label, const QColor& color, const char* tip)
+{
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setToolTip(tip);
+}
+
+QLabel* AddSwatch(QWidget* parent, const char* name, QRect twips)
+{
+    QLabel* swatch = AddLabel(parent, name, "", twips);
+    swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
+    swatch->setAutoFillBackground(true);
+    return swatch;
+}
+
+void SetSwatchColor(QLabel* swatch, int32_t color)
+{
+    QPalette palette = swatch->palette();
+    palette.setColor(QPalette::Window, QColor(ToQRgb(color)));
+    swatch->setPalette(palette);
+}
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+} // namespace
+
+void frmColors::Pick(int32_t& dialogColor, Questions& questions, bool useNewFont, QWidget* owner)
+{
+    frmColors dialog(dialogColor, questions, useNewFont, owner);
+    dialog.exec();
+}
+
+frmColors::frmColors(int32_t& dialogColor, Questions& questions, bool useNewFont, QWidget* owner)
+    : QDialog(owner), dialogColor_(dialogColor), questions_(questions),
+      picker_(dialogColor, palette().color(QPalette::Window).rgb())
+{
+    SetUpDialogFrame(*this, "frmColors", "Pick Color");
+    setFixedSize(Twips(6015), Twips(5370));
+    BuildControls();
+    SetFormFont(*this, useNewFont);
+    SetColorsCaptions(*this);
+
+    // A special start colour is shown, and answered by OK, as black.
+    dialogColor_ = picker_.StartColor();
+    SetSwatchColor(lblOld, picker_.StartColor());
+    ShowColor(picker_.StartColor());
+    ShowPicture();
+}
+
+void frmColors::BuildControls()
+{
+    Tabs = new QTabBar(this);
+    Tabs->setObjectName("Tabs");
+    for (const char* tab : {"Hue", "Sat", "Lum"})
+        Tabs->addTab(tab);
+    Tabs->setDrawBase(false);
+    Tabs->setExpanding(false);
+    Tabs->setFocusPolicy(Qt::StrongFocus);
+    const QRect strip = TwipsRect(120, 120, 5775, 4575);
+    Tabs->setGeometry(strip.x(), strip.y(), strip.width(), Tabs->sizeHint().height());
+    auto* page = new QFrame(this);
+    page->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    page->setGeometry(strip.adjusted(0, Tabs->height() - 1, 0, 0));
+    connect(Tabs, &QTabBar::currentChanged, this, &frmColors::TabChanged);
+
+    picColorBox = new ImageBox(this);
+    picColorBox->setObjectName("picColorBox");
+    picColorBox->setGeometry(TwipsRect(240, 480, 4500, 4080));
+    picColorBox->setFocusPolicy(Qt::ClickFocus);
+    connect(picColorBox, &ImageBox::PointerPressed, this, [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF at) {
+        PointerPicked(picker_.MouseDown(button, at.toPoint().x(), at.toPoint().y()));
+    });
+    connect(picColorBox, &ImageBox::PointerMoved, this, [this](Qt::MouseButtons held, Qt::KeyboardModifiers, QPointF at) {
+        PointerPicked(picker_.MouseMove(held, at.toPoint().x(), at.toPoint().y()));
+    });
+    connect(picColorBox, &ImageBox::PointerReleased, this, [this] { PointerPicked(picker_.MouseUp()); });
+
+    auto* frame2 = new QFrame(this);
+    frame2->setObjectName("Frame2");
+    frame2->setGeometry(TwipsRect(4560, 480, 1215, 4080));
+    QLabel* lblNew = AddLabel(frame2, "lblNew", "New", {180, 120, 945, 195});
+    lblNew->setAlignment(Qt::AlignCenter);
+    lblSelColor = AddSwatch(frame2, "lblSelColor", {240, 330, 855, 435});
+    lblOld = AddSwatch(frame2, "lblOld", {240, 840, 855, 435});
+    QLabel* lblCurrent = AddLabel(frame2, "lblCurrent", "Current", {240, 1320, 885, 195});
+    lblCurrent->setAlignment(Qt::AlignCenter);
+    StyleChannelLabel(AddLabel(frame2, "lblR", "Red", {240, 1680, 435, 225}), QColor(255, 0, 0), "Red");
+    txtRed = AddBox(frame2, "txtRed", {840, 1680, 375, 285});
+    StyleChannelLabel(AddLabel(frame2, "lblG", "Green", {120, 2010, 585, 225}), QColor(0, 192, 0), "Green");
+    txtGreen = AddBox(frame2, "txtGreen", {840, 2040, 375, 285});
+    StyleChannelLabel(AddLabel(frame2, "lblB", "Blue", {240, 2400, 435, 225}), QColor(0, 0, 255), "Blue");
+    txtBlue = AddBox(frame2, "txtBlue", {840, 2400, 375, 285});
+    txtRed->setToolTip("Red");
+    txtGreen->setToolTip("Green");
+    txtBlue->setToolTip("Blue");
+    AddLabel(frame2, "lblLong", "Long Value:", {240, 2880, 975, 255});
+    txtLong = AddBox(frame2, "txtLong", {240, 3120, 975, 285});
+    AddLabel(frame2, "lblHex", "Hex Value:", {240, 3480, 975, 255});
+    txtHex = AddBox(frame2, "txtHex", {240, 3720, 975, 285});
+
+    // The etched separator above the buttons (the design's linGrey over linWhite).
+    EtchedLine(this, "linGrey")->setGeometry(Twips(120), Twips(4785), Twips(5880) - Twips(120), 2);
+
+    cmdOK = DialogButton(this, "cmdOK", "&OK");
+    cmdOK->setGeometry(TwipsRect(3600, 4920, 1095, 345));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &frmColors::accept);
+    cmdCancel = DialogButton(this, "cmdCancel", "Cancel");
+    cmdCancel->setGeometry(TwipsRect(4800, 4920, 1095, 345));
+    connect(cmdCancel, &QPushButton::clicked, this, &frmColors::reject);
+}
+
+QLineEdit* frmColors::AddBox(QWidget* parent, const char* name, QRect twips)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    box->installEventFilter(this);
+    return box;
+}
+
+void frmColors::accept()
+{
+    for (QLineEdit* box : {txtRed, txtGreen, txtBlue, txtLong, txtHex})
+        if (box->hasFocus() && !ApplyBox(box))
+            return;
+    closing_ = true;
+    dialogColor_ = picker_.SelectedColor();
+    QDialog::accept();
+}
+
+void frmColors::reject()
+{
+    closing_ = true;
+    dialogColor_ = InverseColor;
+    QDialog::reject();
+}
+
+// Leaving a box applies it. Focus that goes to another window (a message,
+// another program) leaves the box as it is.
+bool frmColors::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && !closing_) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            ApplyBox(qobject_cast<QLineEdit*>(watched));
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool frmColors::ApplyBox(QLineEdit* box)
+{
+    if (box == txtLong)
+        return UseLong();
+    if (box == txtHex) {
+        const std::array<std::string, 3> channels = ChannelTextsOf(HexToLong(txtHex->text().toStdString()));
+        txtRed->setText(Text(channels[0]));
+        txtGreen->setText(Text(channels[1]));
+        txtBlue->setText(Text(channels[2]));
+    }
+    UseRGB();
+    return true;
+}
+
+void frmColors::UseRGB()
+{
+    std::array<std::string, 3> texts = {txtRed->text().toStdString(), txtGreen->text().toStdString(),
+                                        txtBlue->text().toStdString()};
+    const int32_t color = ApplyChannelTexts(texts);
+    txtRed->setText(Text(texts[0]));
+    txtGreen->setText(Text(texts[1]));
+    txtBlue->setText(Text(texts[2]));
+    SetSwatchColor(lblSelColor, color);
+    dialogColor_ = color;
+    txtHex->setText(Text(ColorHexText(color)));
+    txtLong->setText(Text(ColorLongText(color)));
+    picker_.UseTypedColor(color);
+    const QSignalBlocker blocker(Tabs);
+    Tabs->setCurrentIndex(0);
+    ShowPicture();
+}
+
+bool frmColors::UseLong()
+{
+    const std::optional<int32_t> value = LongBoxValue(txtLong->text().toStdString());
+    if (!value) {
+        // The boxes keep the colour; the user is told what the box takes.
+        txtLong->setText(Text(ColorLongText(picker_.SelectedColor())));
+        MessageBoxRequest message;
+        message.Text = GetLangString("Messages", "LongValue",
+                                     "Please type a whole number from -2147483648 to 2147483647.");
+        message.Icon = MessageIcon::Exclamation;
+        questions_.MessageBox(message);
+        return false;
+    }
+    const std::array<std::string, 3> channels = ChannelTextsOf(*value);
+    txtRed->setText(Text(channels[0]));
+    txtGreen->setText(Text(channels[1]));
+    txtBlue->setText(Text(channels[2]));
+    UseRGB();
+    return true;
+}
+
+void frmColors::PointerPicked(bool shown)
+{
+    if (shown)
+        ShowColor(picker_.SelectedColor());
+    ShowPicture();
+}
+
+void frmColors::ShowColor(int32_t color)
+{
+    const std::array<std::string, 3> channels = ChannelTextsOf(color);
+    txtRed->setText(Text(channels[0]));
+    txtGreen->setText(Text(channels[1]));
+    txtBlue->setText(Text(channels[2]));
+    SetSwatchColor(lblSelColor, color);
+    txtHex->setText(Text(ColorHexText(color)));
+    txtLong->setText(Text(ColorLongText(color)));
+}
+
+void frmColors::ShowPicture() { picColorBox->SetImage(picker_.Picture()); }
+
+void frmColors::TabChanged(int index)
+{
+    picker_.ChangeTab(static_cast<PickerMode>(index + 1));
+    ShowPicture();
+}
+
+void SetColorsCaptions(frmColors& window)
+{
+    const auto caption = [](const char* section, const char* key, const QString& design) {
+        return Text(GetLangString(section, key, design.toStdString()));
+    };
+    window.setWindowTitle(caption("frmColors", "Caption", window.windowTitle()));
+    const struct {
+        const char* Control;
+        const char* Section;
+        const char* Key;
+    } labels[] = {
+        {"lblNew", "frmColors", "lblNew"},   {"lblCurrent", "frmColors", "lblCurrent"},
+        {"lblLong", "frmColors", "lblLong"}, {"lblHex", "frmColors", "lblHex"},
+        {"lblR", "Constants", "Red"},        {"lblG", "Constants", "Green"},
+        {"lblB", "Constants", "Blue"},
+    };
+    for (const auto& label : labels)
+        if (auto* control = window.findChild<QLabel*>(label.Control))
+            control->setText(caption(label.Section, label.Key, control->text()));
+    if (auto* tabs = window.findChild<QTabBar*>("Tabs")) {
+        const char* keys[] = {"Tabs-Hue", "Tabs-Sat", "Tabs-Lum"};
+        for (int i = 0; i < tabs->count(); ++i)
+            tabs->setTabText(i, caption("frmColors", keys[i], tabs->tabText(i)));
+    }
+    for (const char* button : {"cmdOK", "cmdCancel"})
+        if (auto* control = window.findChild<QPushButton*>(button))
+            control->setText(caption("Constants", button, control->text()));
+}
+
+} // namespace glimworth

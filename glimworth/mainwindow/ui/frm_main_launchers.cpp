@@ -1,0 +1,66 @@
+#include <optional>
+
+#include <QAction>
+#include <QComboBox>
+
+#include "glimworth/mainwindow/launchers.h"
+#include "glimworth/mainwindow/ui/frm_main.h"
+#include "glimworth/mainwindow/ui/inspector_panel.h"
+#include "glimworth/services/help_and_shell.h"
+#include "glimworth/services/web_pages.h"
+#include "platform/help_viewer.h"
+#include "platform/program_folder.h"
+
+namespace glimworth {
+
+void frmMain::ConnectLaunchers()
+{
+    shell_.Opener = &desktopOpener_;
+    shell_.Launcher = &detachedLauncher_;
+    shell_.HelpFolder = platform::HelpViewer::DefaultHelpFolder();
+    shell_.ProgramFolder = platform::ProgramFolder();
+    // The shell's dialogs wait, disabled, until the window is given them
+    // (SetShellWindows).
+    for (const char* name : {"mnuPrint", "mnuOptions", "mnuUpdate", "mnuAbout"})
+        Action(name)->setEnabled(false);
+    connect(Action("mnuOptions"), &QAction::triggered, this, &frmMain::mnuOptionsClick);
+    connect(Action("mnuCustomizeIcons"), &QAction::triggered, this, &frmMain::mnuCustomizeIconsClick);
+    connect(Action("mnuContactUs"), &QAction::triggered, this, [this] { OpenSupportPage(*shell_.Opener); });
+    const std::pair<const char*, const char*> topics[] = {{"mnuHelpTopics", "Welcome.htm"},
+                                                          {"mnuTutorial", "Tutorial.htm"}};
+    for (const auto& [name, topic] : topics)
+        connect(Action(name), &QAction::triggered, this, [this, topic] {
+            platform::HelpViewer viewer(*shell_.Opener, shell_.HelpFolder);
+            if (CommandsReady())
+                ShowHelpTopic(topic, *questions_, viewer);
+        });
+}
+
+void frmMain::SetShellServices(const ShellServices& services) { shell_ = services; }
+
+void frmMain::UpdateWeb() { glimworth::UpdateWeb(*shell_.Opener); }
+
+void frmMain::mnuCustomizeIconsClick()
+{
+    if (CommandsReady())
+        StartIconCustomizer(*questions_, *shell_.Launcher, shell_.ProgramFolder);
+}
+
+// The preferences may add, change and remove templates: the list is loaded
+// again and the template chosen before stays chosen, unless it is gone.
+void frmMain::mnuOptionsClick()
+{
+    const TemplateTable& templates = state_.Templates;
+    std::optional<std::string> before;
+    if (currentTemplate_ >= 0 && currentTemplate_ <= templates.TemplateCount)
+        before = templates.TemplateList[static_cast<std::size_t>(currentTemplate_)].TemplateName;
+    shellWindows_->ShowPreferences();
+    LoadTemplateList();
+    const TemplateChoice choice = ChoiceAfterPreferences(templates, before);
+    const int customEntry = inspector_->cboTemplates->count() - 1;
+    SelectTemplate(choice.TemplateIndex < 0 ? customEntry : choice.TemplateIndex);
+    if (choice.CurrentRemoved && CommandsReady())
+        TellTemplateRemoved(*questions_);
+}
+
+} // namespace glimworth

@@ -1,0 +1,14 @@
+#include <QAction>
+
+#include "glimworth/mainwindow/ui/frm_main.h"
+
+namespace glimworth {
+
+// Set Hotspot: the next press on the canvas sets the hotspot.
+void frmMain::mnuSetHotspotClick()
+{
+    MainToolbarButton(19)->setChecked(true);
+    ApplyCanvasCursor();
+}
+
+} // namespace glimworth

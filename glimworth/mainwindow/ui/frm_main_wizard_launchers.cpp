@@ -1,0 +1,63 @@
+#include <QAction>
+
+#include "glimworth/mainwindow/ui/frm_main.h"
+#include "glimworth/services/data_folders.h"
+#include "glimworth/services/help_and_shell.h"
+#include "glimworth/wizards/ui/frm_convert.h"
+#include "glimworth/wizards/ui/frm_edit_template.h"
+#include "glimworth/wizards/ui/frm_favicon.h"
+#include "glimworth/wizards/ui/frm_folder.h"
+#include "platform/desktop_folder_icon.h"
+#include "platform/help_viewer.h"
+
+namespace glimworth {
+
+WizardContext frmMain::MakeWizardContext()
+{
+    WizardContext context{state_, *this, *questions_};
+    context.ShowHelp = [this](const std::string& topic) {
+        platform::DesktopOpener opener;
+        platform::HelpViewer viewer(opener);
+        ShowHelpTopic(topic, *questions_, viewer);
+    };
+    return context;
+}
+
+void frmMain::ConnectWizardLaunchers()
+{
+    const std::pair<const char*, void (frmMain::*)()> launchers[] = {
+        {"mnuCreateFolderIcon", &frmMain::mnuCreateFolderIconClick},
+        {"mnuFolder", &frmMain::mnuFolderClick},
+        {"mnuFavicon", &frmMain::mnuFaviconClick},
+    };
+    for (const auto& [name, launcher] : launchers) {
+        Action(name)->setEnabled(true);
+        connect(Action(name), &QAction::triggered, this, launcher);
+    }
+}
+
+void frmMain::mnuCreateFolderIconClick()
+{
+    platform::GioFolderIcon desktop;
+    frmFolder wizard(MakeWizardContext(), desktop, frmFolder::Mode::Wizard, this);
+    wizard.exec();
+}
+
+void frmMain::mnuFolderClick()
+{
+    platform::GioFolderIcon desktop;
+    frmFolder wizard(MakeWizardContext(), desktop, frmFolder::Mode::ChangeIcon, this);
+    wizard.exec();
+}
+
+void frmMain::mnuFaviconClick()
+{
+    frmFavicon wizard(MakeWizardContext(), GetSpecialFolder(SpecialFolder::Desktop), Banner(), this);
+    wizard.exec();
+}
+
+bool frmMain::ShowConvertWizard() { return RunConvertWizard(MakeWizardContext(), this); }
+
+bool frmMain::ShowTemplateEditor() { return EditTemplate(MakeWizardContext(), this); }
+
+} // namespace glimworth

@@ -1,0 +1,19 @@
+#include <QApplication>
+
+#include "glimworth/services/ui/editor_questions.h"
+#include "glimworthicons/ui/frm_customize.h"
+
+// GlimworthIcons takes no arguments: it opens the Customize Icons window and
+// ends when the window closes.
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    glimworth::platform::Registry registry;
+    glimworth::platform::ShellNotifier notifier;
+    const bool useNewFont = false; // this program has no editor settings
+    glimworth::EditorQuestions questions(nullptr, useNewFont);
+    glimworth::icons::frmCustomize window(registry, notifier, questions);
+    QObject::connect(&window, &QDialog::finished, &app, &QApplication::quit);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,33 @@
+#include "glimworthicons/ui/working_rebuild_progress.h"
+
+#include <QApplication>
+#include <QLabel>
+
+namespace glimworth::icons {
+
+void WorkingRebuildProgress::Open(const std::string& label)
+{
+    Close();
+    window_ = std::make_unique<frmWorking>(nullptr, false);
+    window_->lblWorking->setText(QString::fromStdString(label));
+    window_->show();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void WorkingRebuildProgress::SetBar(int value)
+{
+    if (window_)
+        window_->UpdateProgress(value, false);
+}
+
+void WorkingRebuildProgress::LetEventsRun() { QApplication::processEvents(); }
+
+void WorkingRebuildProgress::Close()
+{
+    if (!window_)
+        return;
+    QApplication::restoreOverrideCursor();
+    window_.reset();
+}
+
+} // namespace glimworth::icons

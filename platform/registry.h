@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/registry_hive.h"
+
+namespace glimworth::platform {
+
+// The registry on this platform: two hive files, one per user and one for the
+// machine, each a tree of keys holding typed values. The roots keep the
+// handle values of the Windows registry's predefined keys. ClassesRoot is a
+// read-only merged view of "Software\Classes" of both hives, where a value of
+// the user's hive hides the machine's value of the same name.
+enum class RegistryRoot : uint32_t { ClassesRoot = 0x80000000u, CurrentUser = 0x80000001u, LocalMachine = 0x80000002u };
+
+struct RegistryHives {
+    std::string UserFile;
+    std::string MachineFile;
+};
+
+// The user hive lies in the XDG configuration folder
+// ("Tarnwick/registry.hive"); the machine hive in /var/lib/tarnwick, or in the
+// folder that GLIMWORTH_MACHINE_REGISTRY names.
+RegistryHives DefaultRegistryHives();
+
+// Every call reads the hive file afresh, and every change is one locked
+// read, modify and write of the whole file, written beside it and renamed
+// over it: programs that change the registry at the same time lose nothing,
+// and a write that fails halfway leaves the old file. A hive file that does
+// not parse reads as empty and is never overwritten. Calls return whether
+// they took effect; nothing is kept open between calls.
+class Registry {
+public:
+    // machineWritable: whether the machine hive may be changed; by default,
+    // whether this process may write the machine hive's folder.
+    explicit Registry(RegistryHives hives = DefaultRegistryHives(), std::optional<bool> machineWritable = std::nullopt);
+
+    // Makes the key and every missing key above it.
+    bool CreateKey(RegistryRoot root, const std::string& path);
+    bool KeyExists(RegistryRoot root, const std::string& path) const;
+    // An empty name is the key's default value.
+    std::optional<RegistryValue> QueryValue(RegistryRoot root, const std::string& path, const std::string& name) const;
+    // Makes the key when missing. A number's data must be four bytes.
+    bool SetValue(RegistryRoot root, const std::string& path, const std::string& name, const RegistryValue& value);
+    // Refuses a key that still has subkeys, and the root itself.
+    bool DeleteKey(RegistryRoot root, const std::string& path);
+    bool DeleteValue(RegistryRoot root, const std::string& path, const std::string& name);
+
+    bool MachineWritable() const { return machineWritable_; }
+
+private:
+    struct Location; // a hive file and the key path inside it
+    std::optional<Location> Locate(RegistryRoot root, const std::string& path, bool forWriting) const;
+    template <typename Change>
+    bool ChangeHive(const Location& location, Change change);
+
+    RegistryHives hives_;
+    bool machineWritable_;
+};
+
+} // namespace glimworth::platform

@@ -1,0 +1,178 @@
+#include "sortlink/param_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "glimworth/services/text_procedures.h"
+
+namespace glimworth::sortlink {
+namespace {
+
+// A parameter file holds a few lines; anything far larger is not one.
+constexpr std::uintmax_t MaxFileSize = 1 << 20;
+
+// Trimmed of spaces and without a pair of enclosing double quotes.
+std::string StripQuotes(const std::string& text)
+{
+    std::string stripped = TrimSpaces(text);
+    if (stripped.size() >= 2 && stripped.front() == '"' && stripped.back() == '"')
+        stripped = stripped.substr(1, stripped.size() - 2);
+    return stripped;
+}
+
+bool SameName(const std::string& a, const std::string& b) { return UpperCase(a) == UpperCase(b); }
+
+bool Holds(const std::string& line, const char* text) { return line.find(text) != std::string::npos; }
+
+bool IsOpenTag(const std::string& line) { return Holds(line, "<") && Holds(line, ">") && !Holds(line, "/"); }
+
+bool IsCloseTag(const std::string& line) { return Holds(line, "<") && Holds(line, ">") && Holds(line, "</"); }
+
+// The name of an entry line, or of a closing tag that shares its line with
+// "/>"; empty text for anything else.
+std::string GetTagName(const std::string& line)
+{
+    if (!Holds(line, "/>"))
+        return {};
+    if (Holds(line, "</")) {
+        const std::size_t open = line.find('<');
+        const std::size_t close = line.find('>', open + 1);
+        return close == std::string::npos ? std::string() : StripQuotes(line.substr(open + 1, close - open - 1));
+    }
+    const std::size_t equals = line.find('=');
+    if (equals == std::string::npos || equals + 3 > line.size())
+        return {};
+    const std::size_t start = equals + 2; // past "=" and the opening quote
+    const std::size_t quote = line.find('"', start + 1);
+    return quote == std::string::npos ? std::string() : StripQuotes(line.substr(start, quote - start));
+}
+
+// The value of an entry line: from the quote after "Value=" (a blank may
+// stand before the "=") to the last quote of the line.
+std::string GetTagValue(const std::string& line)
+{
+    if (Holds(line, "</")) {
+        const std::size_t close = line.find('>');
+        const std::size_t open = close == std::string::npos ? close : line.find('<', close + 1);
+        return open == std::string::npos ? std::string() : StripQuotes(line.substr(close + 1, open - close - 1));
+    }
+    const std::string trimmed = TrimSpaces(line);
+    const std::size_t value = UpperCase(trimmed).find("VALUE");
+    if (value == std::string::npos || value + 6 > trimmed.size())
+        return {};
+    std::string text = StripQuotes(trimmed.substr(value + 6));
+    if (!text.empty() && text.front() == '=')
+        text = StripQuotes(text.substr(1));
+    const std::size_t lastQuote = text.rfind('"');
+    if (lastQuote == std::string::npos)
+        return {};
+    return StripQuotes(text.substr(0, lastQuote + 1));
+}
+
+// A section line: the name alone, or its opening tag.
+bool OpensSection(const std::string& line, const std::string& name)
+{
+    const std::string trimmed = TrimSpaces(line);
+    if (SameName(trimmed, name))
+        return true;
+    if (!IsOpenTag(trimmed) || trimmed.size() < 2)
+        return false;
+    const std::size_t close = trimmed.find('>', 1);
+    return close != std::string::npos && SameName(trimmed.substr(1, close - 1), name);
+}
+
+// The file's lines without their line ends; std::nullopt when it cannot be
+// read whole.
+std::optional<std::vector<std::string>> ReadLines(const std::string& file)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size > MaxFileSize)
+        return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    if (in.bad())
+        return std::nullopt;
+    return lines;
+}
+
+} // namespace
+
+bool ParamFileExists(const std::string& file)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error) && std::ifstream(file).is_open();
+}
+
+std::vector<std::string> SplitSectionPath(const std::string& path)
+{
+    std::string trimmed = path;
+    if (!trimmed.empty() && trimmed.front() == '\\')
+        trimmed.erase(0, 1);
+    if (!trimmed.empty() && trimmed.back() == '\\')
+        trimmed.pop_back();
+    std::vector<std::string> names;
+    std::istringstream parts(trimmed);
+    for (std::string name; std::getline(parts, name, '\\');)
+        names.push_back(name);
+    return names;
+}
+
+std::string ReadParam(const std::string& name, const std::string& sectionPath, const std::string& file,
+                      const std::string& defaultValue)
+{
+    const std::vector<std::string> section = SplitSectionPath(sectionPath);
+    if (!ParamFileExists(file))
+        return defaultValue;
+    const std::optional<std::vector<std::string>> lines = ReadLines(file);
+    if (!lines || lines->empty())
+        return {};
+
+    // The first line is the root, never examined. A section's line matches
+    // only when another line follows it.
+    std::size_t next = 1;
+    for (const std::string& element : section) {
+        for (;;) {
+            if (next >= lines->size())
+                return {};
+            const std::string& line = (*lines)[next++];
+            if (next == lines->size())
+                return defaultValue;
+            if (OpensSection(line, element))
+                break;
+        }
+    }
+
+    const std::string innermost = section.empty() ? std::string() : section.back();
+    int depth = 0;
+    while (next < lines->size()) {
+        const std::string& line = (*lines)[next++];
+        const std::string trimmed = TrimSpaces(line);
+        if (trimmed.empty())
+            continue;
+        // Every line here must hold its first ">" past its second character.
+        const std::size_t close = trimmed.find('>');
+        if (close == std::string::npos || close < 2)
+            return {};
+        if (IsCloseTag(trimmed)) {
+            if (SameName(trimmed.substr(2, close - 2), innermost))
+                return defaultValue;
+            depth = std::max(depth - 1, 0);
+        } else if (IsOpenTag(trimmed)) {
+            ++depth;
+        }
+        if (depth == 0 && SameName(GetTagName(trimmed), name))
+            return GetTagValue(line);
+    }
+    return defaultValue;
+}
+
+} // namespace glimworth::sortlink

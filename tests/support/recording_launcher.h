@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/program_launcher.h"
+
+namespace glimworth {
+
+// Records the programs that would have been started instead of starting them.
+class RecordingLauncher : public platform::ProgramLauncher {
+public:
+    bool StartDetached(const std::string& program) override
+    {
+        Started.push_back(program);
+        return true;
+    }
+    std::vector<std::string> Started;
+};
+
+} // namespace glimworth

@@ -1,0 +1,155 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include "glimworth/wizards/ui/frm_convert.h"
+#include "glimworth/wizards/ui/mask_controls.h"
+#include "glimworth/wizards/ui/wizard_widgets.h"
+#include "wizard_fixture.h"
+
+using namespace glimworth;
+using namespace glimworth::test;
+
+namespace {
+
+TemplateFormat Format(int side, int16_t depth) { return {static_cast<int16_t>(side - 1), static_cast<int16_t>(side - 1), depth, 0}; }
+
+struct ConvertWizard : WizardFixture {
+    void SetUp() override
+    {
+        AddFilledImage(32, 32, 32, RGB(1, 2, 3));
+        AddTemplate("A", {Format(16, 32)});
+        AddTemplate("B", {Format(16, 32), Format(24, 4), Format(32, 8), Format(48, 32), Format(64, 24)});
+        AddTemplate("C", {Format(32, 32)});
+    }
+    // Red on the left half, blue on the right, with a white top-left pixel.
+    std::string Halves() const
+    {
+        return const_cast<ConvertWizard*>(this)->Picture("halves.png", 100, 80, [](int x, int y) {
+            if (x == 0 && y == 0)
+                return 0xFFFFFFFFu;
+            return x < 50 ? 0xFFFF0000u : 0xFF0000FFu;
+        });
+    }
+    void Load(frmConvert& wizard, const std::string& path)
+    {
+        questions.ChooseFile(path);
+        wizard.cmdBrowse->click();
+    }
+};
+
+TEST_F(ConvertWizard, OpensOnTheWindowsTemplateOrTheThird)
+{
+    view.ChosenTemplate = 1;
+    EXPECT_EQ(frmConvert(Context()).cboTemplates->currentIndex(), 1);
+    view.ChosenTemplate = -1; // "Custom"
+    frmConvert custom(Context());
+    EXPECT_EQ(custom.cboTemplates->currentIndex(), 2);
+    EXPECT_EQ(custom.lstTemplates->count(), 1);
+    state.Templates.TemplateCount = 1;
+    EXPECT_EQ(frmConvert(Context()).cboTemplates->currentIndex(), 0) << "fewer than three templates";
+}
+
+TEST_F(ConvertWizard, ThreeOfFiveFormatsInListOrder)
+{
+    view.ChosenTemplate = 1;
+    frmConvert wizard(Context());
+    EXPECT_FALSE(wizard.cmdOK->isEnabled()) << "Next waits for a picture";
+    Load(wizard, Halves());
+    EXPECT_EQ(wizard.lblPath->text(), "halves.png");
+    EXPECT_TRUE(wizard.mask->chkMask->isChecked()) << "no transparent pixel";
+    EXPECT_EQ(wizard.mask->Key().Color, RGB(255, 255, 255)) << "the top-left colour";
+    EXPECT_EQ(wizard.txtWidth->text(), "100");
+    EXPECT_EQ(wizard.txtLeft->text(), "0");
+    wizard.cmdOK->click();
+    EXPECT_EQ(wizard.cmdOK->text(), "Finish");
+    EXPECT_FALSE(wizard.picPreview->pixmap().isNull());
+    EXPECT_EQ(wizard.lstTemplates->item(2)->text(), "32 x 32  256 Colors");
+
+    for (int line : {1, 3}) {
+        wizard.lstTemplates->item(line)->setSelected(false);
+    }
+    EXPECT_TRUE(wizard.cmdOK->isEnabled());
+    wizard.cmdOK->click();
+    EXPECT_TRUE(wizard.MadeIcons());
+    const IconDocument& document = state.Document;
+    ASSERT_EQ(document.LastIcon, 2);
+    EXPECT_EQ(document.Info(0).Width(), 16);
+    EXPECT_EQ(document.Info(1).Width(), 32);
+    EXPECT_EQ(document.Info(2).Width(), 64);
+    EXPECT_EQ(document.CurrentIcon, 0);
+    EXPECT_EQ(view.SelectedTemplates, (std::vector<int>{1}));
+
+    frmConvert none(Context());
+    Load(none, Halves());
+    none.cmdOK->click();
+    none.lstTemplates->clearSelection();
+    EXPECT_FALSE(none.cmdOK->isEnabled()) << "Finish waits for a format";
+}
+
+TEST_F(ConvertWizard, CancelKeepsTheDocumentAndTheSelection)
+{
+    state.Sel.Selected = true;
+    state.Sel.ResizeBuffer(2, 2);
+    const IconDocument before = state.Document;
+    {
+        frmConvert wizard(Context());
+        Load(wizard, Halves());
+        wizard.cmdOK->click();
+        wizard.cmdCancel->click();
+        EXPECT_FALSE(wizard.MadeIcons());
+    }
+    EXPECT_EQ(state.Document.IconPixels, before.IconPixels);
+    EXPECT_EQ(state.Document.Saved, before.Saved);
+    EXPECT_TRUE(state.Sel.Selected);
+    EXPECT_EQ(state.Sel.SelMaxX, 2);
+}
+
+TEST_F(ConvertWizard, TheCutUsesTheLimitedRectangle)
+{
+    view.ChosenTemplate = 2;
+    frmConvert wizard(Context());
+    Load(wizard, Halves());
+    wizard.chkCrop->setChecked(true);
+    wizard.txtLeft->setText("60");
+    emit wizard.txtLeft->editingFinished();
+    wizard.txtWidth->setText("500"); // still being typed when Enter finishes
+    emit wizard.txtWidth->textEdited("500");
+    wizard.cmdOK->click();
+    wizard.cmdOK->click();
+    ASSERT_EQ(state.Document.LastIcon, 0);
+    // Limited to the whole width: both halves reach the icon.
+    EXPECT_EQ(state.Document.Pixel(0, 2, 16, 0), RGB(255, 0, 0));
+    EXPECT_EQ(state.Document.Pixel(0, 29, 16, 0), RGB(0, 0, 255));
+}
+
+TEST_F(ConvertWizard, MaskColourAndHelp)
+{
+    frmConvert wizard(Context());
+    Load(wizard, Halves());
+    questions.CancelColor();
+    wizard.mask->cmdMaskColor->click();
+    EXPECT_EQ(wizard.mask->Key().Color, RGB(255, 255, 255)) << "Cancel keeps the colour";
+    questions.ChooseColor(RGB(255, 0, 0));
+    wizard.mask->cmdMaskColor->click();
+    EXPECT_EQ(wizard.mask->Key().Color, RGB(255, 0, 0));
+    EXPECT_EQ(wizard.picConvert->Picture().pixelColor(10, 40), QColor(255, 255, 255)) << "keyed out: the grid";
+
+    wizard.chkPickColor->setChecked(true);
+    EXPECT_FALSE(wizard.imgSelect->isVisible());
+    wizard.picConvert->MousePress(*std::make_unique<QMouseEvent>(QEvent::MouseButtonPress, QPointF(80, 40), QPointF(80, 40),
+                                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    EXPECT_EQ(wizard.mask->Key().Color, RGB(0, 0, 255)) << "the eyedropper picks one colour";
+    EXPECT_FALSE(wizard.chkPickColor->isChecked());
+
+    wizard.cmdHelp->click();
+    EXPECT_EQ(HelpTopics, (std::vector<std::string>{"Convert.htm"}));
+}
+
+} // namespace

@@ -1,0 +1,196 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "glimworth/services/special_colors.h"
+#include "glimworth/wizards/ui/frm_folder.h"
+#include "glimworth/services/ui/link_label.h"
+#include "glimworth/wizards/ui/mask_controls.h"
+#include "glimworth/wizards/ui/wizard_widgets.h"
+#include "wizard_fixture.h"
+
+using namespace glimworth;
+using namespace glimworth::test;
+
+namespace {
+
+struct FolderWizard : WizardFixture {
+    RecordingDesktop desktop;
+    std::unique_ptr<frmFolder> wizard;
+
+    void SetUp() override
+    {
+        AddFilledImage(32, 32, 32, RGB(1, 2, 3));
+        state.Sel.Selected = true;
+        state.Sel.ResizeBuffer(3, 3);
+        state.Sel.SelPixels.at(1, 1, 0) = RGB(9, 9, 9);
+        wizard = std::make_unique<frmFolder>(Context(), desktop, frmFolder::Mode::Wizard);
+    }
+    // Welcome, picture page, a 48 x 48 picture, previews.
+    void ToThePreviews()
+    {
+        wizard->cmdNext->click();
+        EXPECT_FALSE(wizard->cmdNext->isEnabled()) << "Next waits for a picture";
+        questions.ChooseFile(Picture("p.png", 48, 48, [](int x, int) { return x < 24 ? 0xFF2040F0u : 0xFFF0F0F0u; }));
+        wizard->cmdBrowse->click();
+        ASSERT_TRUE(wizard->cmdNext->isEnabled());
+        wizard->cmdNext->click();
+        ASSERT_TRUE(wizard->picEdit->isVisibleTo(wizard.get()));
+    }
+    void Type(QLineEdit* box, const char* text)
+    {
+        box->setText(text);
+        emit box->editingFinished();
+    }
+};
+
+TEST_F(FolderWizard, PreviewsLeaveTheDocumentAndItsSelectionAlone)
+{
+    state.Document.Saved = true;
+    const IconDocument before = state.Document;
+    ToThePreviews();
+    EXPECT_EQ(wizard->Formats()[8].Width, 32);
+    EXPECT_EQ(wizard->Formats()[0].Left, 3);
+    EXPECT_FALSE(wizard->picFormats[8]->pixmap().isNull());
+    wizard->lblEdits[8]->Clicked();
+    EXPECT_EQ(wizard->lblSize->text(), "48 x 48");
+    EXPECT_EQ(wizard->lblFormat->text(), "Alpha");
+    wizard->scrAngle->setValue(30);
+    wizard->cmdCancel->click();
+    EXPECT_TRUE(state.Document.Saved);
+    EXPECT_EQ(state.Document.IconPixels, before.IconPixels);
+    EXPECT_TRUE(state.Sel.Selected);
+    EXPECT_EQ(state.Sel.SelPixels.at(1, 1, 0), RGB(9, 9, 9));
+}
+
+TEST_F(FolderWizard, FinishAsksToSaveFirst)
+{
+    state.Document.Saved = false;
+    state.Document.FileName = folder.File("work.ico");
+    state.Document.FileNamed = true;
+    ToThePreviews();
+    questions.AnswerMessageBox(AnswerCancel);
+    wizard->cmdNext->click();
+    EXPECT_TRUE(wizard->picEdit->isVisibleTo(wizard.get())) << "Cancel returns to the previews";
+    EXPECT_EQ(state.Document.LastIcon, 0);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("work.ico")));
+
+    wizard->chkFormats[1]->click();
+    questions.AnswerMessageBox(AnswerYes).PressInMessageWindow(AnswerOK);
+    wizard->cmdNext->click();
+    EXPECT_TRUE(std::filesystem::exists(folder.File("work.ico"))) << "Yes saves before the document goes";
+    EXPECT_EQ(state.Document.LastIcon, 7);
+    EXPECT_EQ(state.Document.Info(0).BitDepth, 4);
+    EXPECT_EQ(state.Document.Info(1).MaxX, 47) << "32 x 32 at 16 colours was unticked";
+    EXPECT_FALSE(state.Sel.Selected) << "the selection was committed before the save";
+    EXPECT_EQ(wizard->result(), QDialog::Accepted);
+    EXPECT_EQ(questions.AskedOf<MessageWindowRequest>().back().Key, "CreateFolderIcon");
+}
+
+TEST_F(FolderWizard, AdjustBoxesCheckTheirRanges)
+{
+    ToThePreviews();
+    wizard->lblEdits[8]->Clicked();
+    const std::string range48 = "message box: Please enter an integer between -48 and 48.";
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        const char* shown;
+        const char* message;
+    };
+    const Case cases[] = {
+        {wizard->txtLeft, "49", "11", range48.c_str()},
+        {wizard->txtLeft, "-48", "-48", nullptr},
+        {wizard->txtWidth, "-5", "32", range48.c_str()},
+        {wizard->txtWidth, "0", "0", nullptr},
+        {wizard->txtDensity, "256", "128", "message box: Please enter an integer between 0 and 256."},
+        {wizard->txtDensity, "255", "255", nullptr},
+        {wizard->txtAngle, "abc", "0", nullptr},
+        {wizard->txtAngle, "12.5", "12", nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::size_t asked = questions.Transcript().size();
+        if (c.message)
+            questions.AnswerMessageBox(AnswerOK);
+        Type(c.box, c.typed);
+        EXPECT_EQ(c.box->text().toStdString(), c.shown) << c.typed;
+        if (c.message) {
+            EXPECT_EQ(questions.Transcript().back(), c.message);
+        } else {
+            EXPECT_EQ(questions.Transcript().size(), asked) << c.typed;
+        }
+    }
+    EXPECT_EQ(wizard->Formats()[8].Left, -48);
+    EXPECT_EQ(wizard->Formats()[8].Density, 255);
+
+    wizard->chkChangeAll->setChecked(true);
+    wizard->cmdBack->click();
+    EXPECT_EQ(wizard->Formats()[2].Left, -48) << "copied to the other 48 x 48 formats";
+    EXPECT_TRUE(wizard->picEdit->isVisibleTo(wizard.get()));
+}
+
+TEST_F(FolderWizard, OneFormatStaysTicked)
+{
+    ToThePreviews();
+    for (QCheckBox* box : wizard->chkFormats)
+        box->click();
+    EXPECT_TRUE(wizard->AnySelected());
+    EXPECT_TRUE(wizard->chkFormats[8]->isChecked());
+}
+
+TEST_F(FolderWizard, ChangingOneFormatsPicture)
+{
+    ToThePreviews();
+    wizard->lblEdits[4]->Clicked();
+    wizard->findChild<LinkLabel*>("lblChangePicture")->Clicked();
+    EXPECT_TRUE(wizard->picPicture->isVisibleTo(wizard.get()));
+    EXPECT_FALSE(wizard->cmdNext->isEnabled());
+    wizard->cmdBack->click();
+    EXPECT_EQ(wizard->Formats()[4].Angle, 0) << "no new picture: unchanged";
+    wizard->findChild<LinkLabel*>("lblChangePicture")->Clicked();
+    questions.ChooseFile(Picture("q.png", 20, 10, [](int, int) { return 0xFF00FF00u; }));
+    wizard->cmdBrowse->click();
+    EXPECT_FALSE(wizard->cmdNext->isEnabled());
+    wizard->cmdBack->click();
+    EXPECT_TRUE(wizard->picAdjust->isVisibleTo(wizard.get()));
+    EXPECT_EQ(wizard->Formats()[4].Angle, 337);
+    EXPECT_EQ(wizard->Formats()[4].Picture.MaxX(), 19);
+    EXPECT_EQ(wizard->Formats()[5].Picture.MaxX(), 47);
+}
+
+TEST_F(FolderWizard, ChangeIconModeSetsAndRemoves)
+{
+    const std::string target = folder.File("Target");
+    std::filesystem::create_directory(target);
+    const std::string icon = folder.Write("i.ico", "ICO");
+    frmFolder change(Context(), desktop, frmFolder::Mode::ChangeIcon);
+    EXPECT_EQ(change.cmdNext->text(), "Set Icon");
+    EXPECT_EQ(change.cmdBack->text(), "Remove Icon");
+    questions.AnswerMessageBox(AnswerOK);
+    change.cmdNext->click();
+    EXPECT_EQ(questions.Transcript().back(), "message box: Please select a folder.");
+    EXPECT_EQ(change.result(), QDialog::Rejected);
+
+    change.txtSelFolder->setText(QString::fromStdString(target));
+    change.txtIconPath->setText(QString::fromStdString(icon));
+    change.cmdNext->click();
+    EXPECT_EQ(change.txtSelFolder->text().toStdString(), target + "/");
+    EXPECT_EQ(change.result(), QDialog::Accepted);
+    EXPECT_TRUE(std::filesystem::exists(target + "/desktop.ini"));
+
+    frmFolder remove(Context(), desktop, frmFolder::Mode::ChangeIcon);
+    questions.CancelFolder();
+    remove.cmdChange->click();
+    EXPECT_EQ(remove.txtSelFolder->text(), "");
+    remove.txtSelFolder->setText(QString::fromStdString(target));
+    remove.cmdBack->click();
+    EXPECT_EQ(remove.result(), QDialog::Accepted);
+    EXPECT_FALSE(std::filesystem::exists(target + "/desktop.ini"));
+    EXPECT_EQ(desktop.Calls.size(), 2u);
+}
+
+} // namespace
