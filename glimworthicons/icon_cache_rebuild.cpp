@@ -1,5 +1,6 @@
 #include "glimworthicons/icon_cache_rebuild.h"
 
+#include <limits>
 #include <optional>
 
 #include "glimworth/shell/registry_procedures.h"
@@ -30,7 +31,8 @@ public:
     StoredMetric& operator=(const StoredMetric&) = delete;
 
     // The number stored: 0 when absent or empty; std::nullopt for anything
-    // that is not a whole number, which the rebuild leaves alone.
+    // that is not a whole number, and for the least number, which has none
+    // below it to nudge to: the rebuild leaves those alone.
     std::optional<int64_t> Number() const
     {
         if (!original_)
@@ -38,7 +40,10 @@ public:
         if (original_->Type != platform::RegistryType::String)
             return std::nullopt;
         const std::string text = original_->Data.substr(0, original_->Data.find('\0'));
-        return text.empty() ? 0 : WholeNumber(text);
+        const std::optional<int64_t> number = text.empty() ? 0 : WholeNumber(text);
+        if (number == std::numeric_limits<int64_t>::min())
+            return std::nullopt;
+        return number;
     }
 
     void Write(int64_t number)

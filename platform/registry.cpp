@@ -4,12 +4,11 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include "platform/atomic_file.h"
+#include "platform/small_file.h"
 #include "platform/user_folders.h"
 
 namespace glimworth::platform {
@@ -62,10 +61,8 @@ LoadedHive LoadHive(const std::string& file)
     std::error_code error;
     if (!std::filesystem::exists(file, error))
         return hive;
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::optional<HiveKey> parsed = in ? ParseHive(text.str()) : std::nullopt;
+    const std::optional<std::string> text = ReadSmallFile(file, MaxHiveSize, error);
+    std::optional<HiveKey> parsed = text ? ParseHive(*text) : std::nullopt;
     hive.State = parsed ? HiveState::Parsed : HiveState::Unreadable;
     if (parsed)
         hive.Root = std::move(*parsed);
@@ -158,7 +155,8 @@ bool Registry::ChangeHive(const Location& location, Change change)
     LoadedHive hive = LoadHive(location.File);
     if (hive.State == HiveState::Unreadable || !change(hive.Root))
         return false;
-    return WriteFileAtomically(location.File, FormatHive(hive.Root));
+    const std::string text = FormatHive(hive.Root);
+    return text.size() <= MaxHiveSize && WriteFileAtomically(location.File, text);
 }
 
 bool Registry::CreateKey(RegistryRoot root, const std::string& path)

@@ -28,8 +28,10 @@ RegistryHives DefaultRegistryHives();
 // read, modify and write of the whole file, written beside it and renamed
 // over it: programs that change the registry at the same time lose nothing,
 // and a write that fails halfway leaves the old file. A hive file that does
-// not parse reads as empty and is never overwritten. Calls return whether
-// they took effect; nothing is kept open between calls.
+// not parse, is not a regular file or is longer than MaxHiveSize reads as
+// empty and is never overwritten; a change that would make a hive longer
+// than that is refused. Calls return whether they took effect; nothing is
+// kept open between calls.
 class Registry {
 public:
     // machineWritable: whether the machine hive may be changed; by default,

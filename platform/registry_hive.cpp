@@ -1,8 +1,10 @@
 #include "platform/registry_hive.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <sstream>
+#include <string_view>
 
 #include <QString>
 
@@ -21,7 +23,7 @@ const char* TypeWord(RegistryType type)
     return "";
 }
 
-std::optional<RegistryType> TypeOfWord(const std::string& word)
+std::optional<RegistryType> TypeOfWord(std::string_view word)
 {
     for (RegistryType type : {RegistryType::String, RegistryType::ExpandString, RegistryType::Number})
         if (word == TypeWord(type))
@@ -60,7 +62,7 @@ int HexDigit(char c)
 }
 
 // Reads a quoted text at position; the position moves past it.
-std::optional<std::string> Unquote(const std::string& line, std::size_t& position)
+std::optional<std::string> Unquote(std::string_view line, std::size_t& position)
 {
     if (position >= line.size() || line[position] != '"')
         return std::nullopt;
@@ -91,7 +93,7 @@ std::optional<std::string> Unquote(const std::string& line, std::size_t& positio
     return std::nullopt;
 }
 
-bool Expect(const std::string& line, std::size_t& position, char c)
+bool Expect(std::string_view line, std::size_t& position, char c)
 {
     if (position >= line.size() || line[position] != c)
         return false;
@@ -99,7 +101,7 @@ bool Expect(const std::string& line, std::size_t& position, char c)
     return true;
 }
 
-std::string Word(const std::string& line, std::size_t& position)
+std::string_view Word(std::string_view line, std::size_t& position)
 {
     const std::size_t start = position;
     while (position < line.size() && line[position] != ' ')
@@ -108,7 +110,7 @@ std::string Word(const std::string& line, std::size_t& position)
 }
 
 // "value <name> <type> <data>"; false when the line is not one.
-bool ParseValueLine(const std::string& line, HiveKey& key)
+bool ParseValueLine(std::string_view line, HiveKey& key)
 {
     std::size_t position = 0;
     if (Word(line, position) != "value" || !Expect(line, position, ' '))
@@ -121,7 +123,7 @@ bool ParseValueLine(const std::string& line, HiveKey& key)
         return false;
     RegistryValue value{*type, {}};
     if (*type == RegistryType::Number) {
-        const std::string digits = line.substr(position);
+        const std::string_view digits = line.substr(position);
         uint32_t number = 0;
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
         if (error != std::errc() || end != digits.data() + digits.size() || digits.empty())
@@ -137,9 +139,10 @@ bool ParseValueLine(const std::string& line, HiveKey& key)
     return true;
 }
 
-// "key <path>": the key, made with every level above it; nullptr when the
-// line is not one.
-HiveKey* ParseKeyLine(const std::string& line, HiveKey& root)
+// "key <path>": the key, made when its parent is there (the store writes
+// every key on a line of its own below its parent's, so a hive costs no more
+// keys than it has lines); nullptr when the line is not one.
+HiveKey* ParseKeyLine(std::string_view line, HiveKey& root)
 {
     std::size_t position = 0;
     if (Word(line, position) != "key" || !Expect(line, position, ' '))
@@ -150,10 +153,12 @@ HiveKey* ParseKeyLine(const std::string& line, HiveKey& root)
     const auto parts = SplitKeyPath(*path);
     if (!parts)
         return nullptr;
-    HiveKey* key = &root;
-    for (const std::string& part : *parts)
-        key = &key->MakeSubkey(part);
-    return key;
+    if (parts->empty())
+        return &root;
+    HiveKey* parent = &root;
+    for (std::size_t level = 0; parent && level + 1 < parts->size(); ++level)
+        parent = parent->Subkey((*parts)[level]);
+    return parent ? &parent->MakeSubkey(parts->back()) : nullptr;
 }
 
 void FormatKey(const HiveKey& key, const std::string& path, std::ostringstream& out)
@@ -225,7 +230,7 @@ std::optional<std::vector<std::string>> SplitKeyPath(const std::string& path)
     while (true) {
         const std::size_t end = path.find('\\', start);
         const std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (part.empty())
+        if (part.empty() || parts.size() == MaxKeyDepth)
             return std::nullopt;
         parts.push_back(part);
         if (end == std::string::npos)
@@ -236,18 +241,27 @@ std::optional<std::vector<std::string>> SplitKeyPath(const std::string& path)
 
 std::optional<HiveKey> ParseHive(const std::string& text)
 {
-    std::istringstream in(text);
-    std::string line;
-    if (!std::getline(in, line) || line != Header)
+    if (text.size() > MaxHiveSize)
+        return std::nullopt;
+    std::string_view rest = text;
+    const auto nextLine = [&rest]() -> std::optional<std::string_view> {
+        if (rest.empty())
+            return std::nullopt;
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        return line;
+    };
+    if (nextLine() != std::string_view(Header))
         return std::nullopt;
     HiveKey root;
     HiveKey* current = nullptr;
-    while (std::getline(in, line)) {
-        if (HiveKey* key = ParseKeyLine(line, root)) {
+    while (const std::optional<std::string_view> line = nextLine()) {
+        if (HiveKey* key = ParseKeyLine(*line, root)) {
             current = key;
             continue;
         }
-        if (!current || !ParseValueLine(line, *current))
+        if (!current || !ParseValueLine(*line, *current))
             return std::nullopt;
     }
     return root;

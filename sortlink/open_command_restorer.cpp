@@ -1,5 +1,6 @@
 #include "sortlink/open_command_restorer.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -33,12 +34,14 @@ bool IsExecutableFile(const std::filesystem::path& path)
            (status.permissions() & (perms::owner_exec | perms::group_exec | perms::others_exec)) != perms::none;
 }
 
-// The folder of the editor that a stored command starts: "<path>" %1 or
-// "<path>" "%1", the path absolute and naming an existing executable
-// "glimworth". std::nullopt for any other text.
+} // namespace
+
 std::optional<std::string> EditorFolderOf(const std::string& command)
 {
-    if (command.size() < 2 || command.front() != '"')
+    // A control byte has no place in a command; a NUL would end the path
+    // that the checks below look at before the path that is written.
+    const auto isControl = [](unsigned char c) { return c < 0x20 || c == 0x7F; };
+    if (command.size() < 2 || command.front() != '"' || std::any_of(command.begin(), command.end(), isControl))
         return std::nullopt;
     const std::size_t closing = command.find('"', 1);
     if (closing == std::string::npos)
@@ -52,8 +55,6 @@ std::optional<std::string> EditorFolderOf(const std::string& command)
         return std::nullopt;
     return program.parent_path().string();
 }
-
-} // namespace
 
 void RestoreOpenCommand(platform::Registry& registry, const std::string& paramFile, const std::string& extension)
 {

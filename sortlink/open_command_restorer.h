@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@ inline constexpr const char* SwitchEntry = "command";
 // absolute path followed by the %1 placeholder, and then as the editor's
 // own open command for that program; a missing or other entry leaves the
 // type as it is. Without the list nothing changes.
+// The folder of the editor that a stored command starts: "<path>" %1 or
+// "<path>" "%1", the path absolute and naming an existing executable
+// "glimworth". std::nullopt for any other text, any text holding a control
+// byte included.
+std::optional<std::string> EditorFolderOf(const std::string& command);
+
 void RestoreOpenCommand(platform::Registry& registry, const std::string& paramFile, const std::string& extension);
 
 // The program: only the exact argument list "/r" restores the three types,

@@ -1,17 +1,16 @@
 #include "sortlink/param_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
 #include "glimworth/services/text_procedures.h"
+#include "platform/small_file.h"
 
 namespace glimworth::sortlink {
 namespace {
-
-// A parameter file holds a few lines; anything far larger is not one.
-constexpr std::uintmax_t MaxFileSize = 1 << 20;
 
 // Trimmed of spaces and without a pair of enclosing double quotes.
 std::string StripQuotes(const std::string& text)
@@ -83,24 +82,17 @@ bool OpensSection(const std::string& line, const std::string& name)
     return close != std::string::npos && SameName(trimmed.substr(1, close - 1), name);
 }
 
-// The file's lines without their line ends; std::nullopt when it cannot be
-// read whole.
-std::optional<std::vector<std::string>> ReadLines(const std::string& file)
+// The text's lines without their line ends (LF, or CR LF).
+std::vector<std::string> SplitLines(const std::string& text)
 {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || size > MaxFileSize)
-        return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
     std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const bool crlf = end > start && text[end - 1] == '\r';
+        lines.push_back(text.substr(start, end - start - (crlf ? 1 : 0)));
+        start = end + 1;
     }
-    if (in.bad())
-        return std::nullopt;
     return lines;
 }
 
@@ -129,11 +121,19 @@ std::vector<std::string> SplitSectionPath(const std::string& path)
 std::string ReadParam(const std::string& name, const std::string& sectionPath, const std::string& file,
                       const std::string& defaultValue)
 {
-    const std::vector<std::string> section = SplitSectionPath(sectionPath);
     if (!ParamFileExists(file))
         return defaultValue;
-    const std::optional<std::vector<std::string>> lines = ReadLines(file);
-    if (!lines || lines->empty())
+    std::error_code error;
+    const std::optional<std::string> text = platform::ReadSmallFile(file, MaxParamFileSize, error);
+    return text ? ReadParamText(name, sectionPath, *text, defaultValue) : std::string();
+}
+
+std::string ReadParamText(const std::string& name, const std::string& sectionPath, const std::string& text,
+                          const std::string& defaultValue)
+{
+    const std::vector<std::string> section = SplitSectionPath(sectionPath);
+    const std::vector<std::string> lines = SplitLines(text);
+    if (lines.empty())
         return {};
 
     // The first line is the root, never examined. A section's line matches
@@ -141,10 +141,10 @@ std::string ReadParam(const std::string& name, const std::string& sectionPath, c
     std::size_t next = 1;
     for (const std::string& element : section) {
         for (;;) {
-            if (next >= lines->size())
+            if (next >= lines.size())
                 return {};
-            const std::string& line = (*lines)[next++];
-            if (next == lines->size())
+            const std::string& line = lines[next++];
+            if (next == lines.size())
                 return defaultValue;
             if (OpensSection(line, element))
                 break;
@@ -153,8 +153,8 @@ std::string ReadParam(const std::string& name, const std::string& sectionPath, c
 
     const std::string innermost = section.empty() ? std::string() : section.back();
     int depth = 0;
-    while (next < lines->size()) {
-        const std::string& line = (*lines)[next++];
+    while (next < lines.size()) {
+        const std::string& line = lines[next++];
         const std::string trimmed = TrimSpaces(line);
         if (trimmed.empty())
             continue;

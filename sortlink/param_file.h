@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,5 +27,12 @@ std::vector<std::string> SplitSectionPath(const std::string& path);
 // is no tag reads as empty text.
 std::string ReadParam(const std::string& name, const std::string& sectionPath, const std::string& file,
                       const std::string& defaultValue);
+
+// A parameter file holds a few lines; a file longer than this is not one.
+inline constexpr std::uintmax_t MaxParamFileSize = 1 << 20;
+
+// ReadParam on the text of a file that was read.
+std::string ReadParamText(const std::string& name, const std::string& sectionPath, const std::string& text,
+                          const std::string& defaultValue);
 
 } // namespace glimworth::sortlink

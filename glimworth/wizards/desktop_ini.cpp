@@ -1,5 +1,7 @@
 #include "glimworth/wizards/desktop_ini.h"
 
+#include <algorithm>
+
 #include <QString>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -23,14 +25,6 @@ bool IsAscii(const QString& text)
 {
     for (QChar c : text)
         if (c.unicode() > 0x7F)
-            return false;
-    return true;
-}
-
-bool FitsEightBits(const QString& text)
-{
-    for (QChar c : text)
-        if (c.unicode() > 0xFF)
             return false;
     return true;
 }
@@ -78,6 +72,22 @@ std::optional<std::size_t> ValueStart(const std::string& line, const std::string
     return text.left(at + 1).toStdString().size();
 }
 
+std::string EncodeText(const QString& text, DesktopIni::Encoding encoding)
+{
+    switch (encoding) {
+    case DesktopIni::Encoding::EightBit: return text.toLatin1().toStdString();
+    case DesktopIni::Encoding::Utf8: return text.toUtf8().toStdString();
+    case DesktopIni::Encoding::Utf8WithBom: return "\xEF\xBB\xBF" + text.toUtf8().toStdString();
+    case DesktopIni::Encoding::Utf16LeWithBom:
+        return "\xFF\xFE" + QByteArray(QStringEncoder(QStringEncoder::Utf16LE)(text)).toStdString();
+    case DesktopIni::Encoding::Utf16BeWithBom:
+        return "\xFE\xFF" + QByteArray(QStringEncoder(QStringEncoder::Utf16BE)(text)).toStdString();
+    }
+    return {};
+}
+
+bool IsIconEntry(const std::string& line) { return ValueStart(line, IconFileKey) || ValueStart(line, IconIndexKey); }
+
 } // namespace
 
 DesktopIni DesktopIni::Decode(const std::string& bytes)
@@ -106,16 +116,15 @@ std::string DesktopIni::Encode() const
     Encoding encoding = encoding_;
     if (wasEmpty_)
         encoding = IsAscii(text) ? Encoding::EightBit : Encoding::Utf16LeWithBom;
-    else if (encoding == Encoding::EightBit && !FitsEightBits(text))
-        encoding = Encoding::Utf16LeWithBom;
-    switch (encoding) {
-    case Encoding::EightBit: return text.toLatin1().toStdString();
-    case Encoding::Utf8: return text.toUtf8().toStdString();
-    case Encoding::Utf8WithBom: return "\xEF\xBB\xBF" + text.toUtf8().toStdString();
-    case Encoding::Utf16LeWithBom: return "\xFF\xFE" + QByteArray(QStringEncoder(QStringEncoder::Utf16LE)(text)).toStdString();
-    case Encoding::Utf16BeWithBom: return "\xFE\xFF" + QByteArray(QStringEncoder(QStringEncoder::Utf16BE)(text)).toStdString();
-    }
-    return {};
+    const std::string bytes = EncodeText(text, encoding);
+    // Without a byte-order mark the encoding is guessed anew when the file is
+    // read: 8-bit text that does not fit 8 bits or happens to be valid UTF-8,
+    // or text that begins like a byte-order mark, would read back as other
+    // text. Such a file is written as Windows writes its own Unicode ones.
+    Encoding readBack;
+    if (DecodeText(bytes, readBack) != text)
+        return EncodeText(text, Encoding::Utf16LeWithBom);
+    return bytes;
 }
 
 bool DesktopIni::IsBlank() const
@@ -173,23 +182,18 @@ void DesktopIni::SetIcon(const std::string& iconPath, const std::string& newEntr
 
 bool DesktopIni::RemoveIcon()
 {
-    auto section = FindSection();
+    const auto section = FindSection();
     if (!section)
         return false;
-    bool changed = false;
-    for (std::size_t i = section->End; i-- > section->Header + 1;)
-        if (ValueStart(lines_[i], IconFileKey) || ValueStart(lines_[i], IconIndexKey)) {
-            lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
-            --section->End;
-            changed = true;
-        }
-    if (!changed)
+    const auto entries = lines_.begin() + static_cast<std::ptrdiff_t>(section->Header + 1);
+    const auto end = lines_.begin() + static_cast<std::ptrdiff_t>(section->End);
+    const auto kept = std::remove_if(entries, end, IsIconEntry);
+    if (kept == end)
         return false;
-    for (std::size_t i = section->Header + 1; i < section->End; ++i)
-        if (!Trimmed(lines_[i]).isEmpty())
-            return true;
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(section->Header),
-                 lines_.begin() + static_cast<std::ptrdiff_t>(section->End));
+    const auto rest = lines_.erase(kept, end);
+    const auto header = lines_.begin() + static_cast<std::ptrdiff_t>(section->Header);
+    if (std::all_of(header + 1, rest, [](const std::string& line) { return Trimmed(line).isEmpty(); }))
+        lines_.erase(header, rest);
     return true;
 }
 

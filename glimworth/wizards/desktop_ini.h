@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@ class DesktopIni {
 public:
     enum class Encoding { EightBit, Utf8, Utf8WithBom, Utf16LeWithBom, Utf16BeWithBom };
 
+    // A desktop.ini longer than this is not read or rewritten: Windows writes
+    // a few lines, and every line costs a string.
+    static constexpr std::uintmax_t MaxFileSize = 1 << 20;
+
     DesktopIni() = default;
     // The lines of a file's bytes (line ends CR LF, LF or CR); the encoding
     // is taken from its byte-order mark, else UTF-8 when the bytes are valid
@@ -20,8 +25,9 @@ public:
     static DesktopIni Decode(const std::string& bytes);
     // The lines in the file's encoding, each ended by CR LF. A new file (one
     // that was empty) is 8-bit when its text is ASCII, else UTF-16 LE with a
-    // byte-order mark; an 8-bit file whose text no longer fits 8 bits becomes
-    // UTF-16 LE as well.
+    // byte-order mark; a file without a byte-order mark whose text would not
+    // read back as the same text (8-bit text that no longer fits 8 bits or
+    // now happens to be valid UTF-8) becomes UTF-16 LE as well.
     std::string Encode() const;
 
     const std::vector<std::string>& Lines() const { return lines_; } // UTF-8

@@ -11,6 +11,7 @@
 #include "glimworth/wizards/desktop_ini.h"
 #include "platform/atomic_file.h"
 #include "platform/file_attributes.h"
+#include "platform/small_file.h"
 
 namespace glimworth {
 namespace {
@@ -85,14 +86,17 @@ std::optional<std::string> CheckedFolder(const std::string& folderText, Question
 }
 
 // The folder's desktop.ini, empty when there is none; nothing when it is
-// there but cannot be read.
+// there but cannot be read or is far longer than a desktop.ini.
 std::optional<DesktopIni> LoadIni(const std::string& iniPath, std::string& reason)
 {
     if (!PathExists(iniPath))
         return DesktopIni();
-    const auto bytes = ReadWholeFile(iniPath, reason);
-    if (!bytes)
+    std::error_code error;
+    const auto bytes = platform::ReadSmallFile(iniPath, DesktopIni::MaxFileSize, error);
+    if (!bytes) {
+        reason = error.message();
         return std::nullopt;
+    }
     return DesktopIni::Decode(*bytes);
 }
 

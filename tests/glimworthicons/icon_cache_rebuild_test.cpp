@@ -33,6 +33,8 @@ TEST_F(Rebuild, NudgesEachValueAndPutsItBackExactly)
         {"empty depth stays empty", "", {}, {"-1/absent", "/absent"}, {0, 25}},
         {"text depth is left alone", "deep", "32", {"deep/31", "deep/32"}, {50, 75}},
         {"text size is left alone", "16", "1.5", {"15/1.5", "16/1.5"}, {0, 25}},
+        {"the least number has none below it", "-9223372036854775808", "-9223372036854775807",
+         {"-9223372036854775808/-9223372036854775808", "-9223372036854775808/-9223372036854775807"}, {50, 75}},
     };
     for (const auto& c : cases) {
         Store(ShellIconDepth, c.Depth);

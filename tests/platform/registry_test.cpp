@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -142,6 +143,58 @@ TEST_F(RegistryStore, AHiveThatDoesNotParseReadsEmptyAndIsNeverOverwritten)
     EXPECT_FALSE(registry.SetValue(Root::CurrentUser, "Software", "y", Text("new")));
     EXPECT_FALSE(registry.CreateKey(Root::CurrentUser, "Other"));
     EXPECT_EQ(UserFile(), damaged);
+}
+
+// A key path of the given depth, "k\k\...", its parts joined by the separator.
+std::string DeepPath(std::size_t depth, const std::string& separator = "\\")
+{
+    std::string path = "k";
+    for (std::size_t level = 1; level < depth; ++level)
+        path += separator + "k";
+    return path;
+}
+
+TEST_F(RegistryStore, AHiveTheStoreCouldNotHaveWrittenIsRefusedLikeADamagedOne)
+{
+    const std::string header = "Glimworth registry hive 1\nkey \"\"\n";
+    std::string deep = header;
+    for (std::size_t depth = 1; depth <= MaxKeyDepth + 1; ++depth)
+        deep += "key \"" + DeepPath(depth, "\\\\") + "\"\n"; // a quoted backslash is doubled
+    const struct {
+        const char* Case;
+        std::string Text;
+    } texts[] = {
+        {"a key before its parent", header + "key \"Software\\\\Classes\"\nkey \"Software\"\n"},
+        {"a key one level too deep", deep},
+        {"longer than a hive may be", header + "value \"\" string \"" + std::string(MaxHiveSize, 'x') + "\"\n"},
+    };
+    std::filesystem::create_directories(folder.Path() / "user");
+    for (const auto& hive : texts) {
+        folder.Write("user/registry.hive", hive.Text);
+        EXPECT_FALSE(registry.KeyExists(Root::CurrentUser, "Software")) << hive.Case;
+        EXPECT_FALSE(registry.SetValue(Root::CurrentUser, "Software", "y", Text("new"))) << hive.Case;
+        EXPECT_EQ(UserFile(), hive.Text) << hive.Case;
+    }
+    // Without its last line the deep hive is one the store writes.
+    folder.Write("user/registry.hive", deep.substr(0, deep.rfind("key ")));
+    EXPECT_TRUE(registry.KeyExists(Root::CurrentUser, DeepPath(MaxKeyDepth)));
+
+    // A pipe has no size to go by: it is refused, not waited on.
+    std::filesystem::remove(hives.UserFile);
+    ASSERT_EQ(::mkfifo(hives.UserFile.c_str(), 0600), 0);
+    EXPECT_EQ(registry.QueryValue(Root::CurrentUser, "", ""), std::nullopt);
+    EXPECT_FALSE(registry.SetValue(Root::CurrentUser, "Software", "y", Text("new")));
+}
+
+TEST_F(RegistryStore, RefusesChangesThatWouldMakeAHiveItCouldNotRead)
+{
+    EXPECT_TRUE(registry.CreateKey(Root::CurrentUser, DeepPath(MaxKeyDepth)));
+    EXPECT_FALSE(registry.CreateKey(Root::CurrentUser, DeepPath(MaxKeyDepth + 1)));
+    EXPECT_FALSE(registry.SetValue(Root::CurrentUser, DeepPath(MaxKeyDepth + 1), "", Text("deep")));
+    const std::string before = UserFile();
+    EXPECT_FALSE(registry.SetValue(Root::CurrentUser, "Software", "big", Text(std::string(MaxHiveSize, 'x'))));
+    EXPECT_EQ(UserFile(), before);
+    EXPECT_TRUE(registry.KeyExists(Root::CurrentUser, DeepPath(MaxKeyDepth)));
 }
 
 TEST_F(RegistryStore, ReadingAMissingKeyCreatesNothingAndLeavesNoFileOpen)

@@ -124,6 +124,8 @@ TEST_F(Sortlink, RefusesEveryOtherCommand)
         "\"" + editor + "\"\"%1\"",                      // no blank before the placeholder
         editor + " \"%1\"",                              // an unquoted path
         "\"" + editor + " \"%1\"",                       // an unclosed quote
+        "\"" + editor + std::string("\0/glimworth", 11) + "\" \"%1\"", // a NUL ends the path the checks see
+        "\"" + Program("line\rbreak/glimworth") + "\" %1",  // any other control byte
     };
     for (const std::string& command : refused) {
         WriteList("1", Entry("icocommand", command));

@@ -78,6 +78,27 @@ TEST(DesktopIni, KeepsItsEncoding)
     EXPECT_EQ(DesktopIni::Decode("\xEF\xBB\xBFk=\xC3\xA9\r\n").Encode(), "\xEF\xBB\xBFk=\xC3\xA9\r\n");
 }
 
+TEST(DesktopIni, ATextThatWouldReadBackOtherwiseIsWrittenAsUtf16)
+{
+    // 8-bit: the old icon entry held the only byte that was not valid UTF-8,
+    // or the new path's Latin-1 bytes look like UTF-8.
+    const struct {
+        const char* Case;
+        std::string Before, Path;
+    } cases[] = {
+        {"replaced entry", "[.ShellClassInfo]\r\nIconFile=\xE9.ico\r\nInfoTip=\xC3\xA9t\r\n", "/f/a.ico"},
+        {"new path", "[x]\r\n", "/f/\xC3\x83\xC2\xA9.ico"},
+    };
+    for (const auto& c : cases) {
+        DesktopIni ini = DesktopIni::Decode(c.Before);
+        EXPECT_EQ(ini.FileEncoding(), DesktopIni::Encoding::EightBit) << c.Case;
+        ini.SetIcon(c.Path, c.Path);
+        const DesktopIni read = DesktopIni::Decode(ini.Encode());
+        EXPECT_EQ(read.Lines(), ini.Lines()) << c.Case;
+        EXPECT_EQ(read.FileEncoding(), DesktopIni::Encoding::Utf16LeWithBom) << c.Case;
+    }
+}
+
 TEST(DesktopIni, RemoveTakesTheEntriesAndAnEmptySection)
 {
     DesktopIni kept = DesktopIni::Decode("[.ShellClassInfo]\r\nIconIndex=0\r\nIconFile=a\r\nInfoTip=t\r\n[B]\r\nIconFile=b\r\n");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "glimworth/wizards/folder_icon_setting.h"
 #include "support/scripted_questions.h"
@@ -108,6 +109,17 @@ TEST_F(FolderIconSetting, AnUnreadableDesktopIniIsRefusedWithNothingWritten)
     EXPECT_FALSE(std::filesystem::exists(folder + "/folder.ico"));
     EXPECT_TRUE(std::filesystem::is_symlink(folder + "/desktop.ini"));
     EXPECT_TRUE(desktop.Calls.empty());
+}
+
+TEST_F(FolderIconSetting, ADesktopIniThatIsNoFileIsRefusedWithoutWaiting)
+{
+    // A pipe would keep the reader waiting for a writer that never comes.
+    ASSERT_EQ(::mkfifo((folder + "/desktop.ini").c_str(), 0600), 0);
+    questions.AnswerMessageBox(AnswerOK);
+    EXPECT_FALSE(Set());
+    EXPECT_EQ(questions.Transcript(),
+              (std::vector<std::string>{"message box: The folder icon could not be set.  desktop.ini: Invalid argument"}));
+    EXPECT_EQ(std::filesystem::status(folder + "/desktop.ini").type(), std::filesystem::file_type::fifo);
 }
 
 TEST_F(FolderIconSetting, AFailedCopyKeepsTheOldFolderIcon)
