@@ -11,6 +11,10 @@
 #include "glimworth/document/formats/icon_file_reader.h"
 #include "glimworth/document/imports/picture_import.h"
 #include "glimworth/mainwindow/command_line.h"
+#include "glimworth/wizards/folder_icon_setting.h"
+#include "glimworthicons/shell_icon_picture.h"
+#include "platform/registry.h"
+#include "sortlink/param_file.h"
 #include "support/lying_headers.h"
 
 namespace glimworth {
@@ -28,6 +32,12 @@ public:
     std::optional<FontChoice> FontDialog(const FontDialogRequest&) override { return std::nullopt; }
 };
 
+class NoDesktop : public platform::DesktopFolderIcon {
+public:
+    void SetCustomIcon(const std::string&, const std::string&) override {}
+    void RemoveCustomIcon(const std::string&) override {}
+};
+
 // Runs the file's reader; true when it refused the file.
 bool Refuses(EditorState& state, const test::LyingFile& file, const std::string& path)
 {
@@ -39,13 +49,26 @@ bool Refuses(EditorState& state, const test::LyingFile& file, const std::string&
         return !ImportImageFile(state, questions, view, path, nullptr, 100);
     }
     case test::LyingReader::Request: return ReadRequest(path).Refusal == RequestRefusal::Invalid;
+    case test::LyingReader::Hive:
+        return !platform::Registry({path, path + ".machine"}, false)
+                    .SetValue(platform::RegistryRoot::CurrentUser, "Software", "", {});
+    case test::LyingReader::DesktopIni: {
+        AnswerOK questions;
+        NoDesktop desktop;
+        return !RemoveFolderIcon(std::filesystem::path(path).parent_path().string(), questions, desktop);
+    }
+    case test::LyingReader::SortlinkList: return sortlink::ReadParam("command", "Sortlink", path, "default").empty();
+    case test::LyingReader::IconLocation: return icons::DrawShellIcon(path + ",0").pixel(0, 0) == 0xFFFFFFFFu;
     }
     return false;
 }
 
 void RefuseLyingHeader(benchmark::State& run, const test::LyingFile& file)
 {
-    const std::string path = (std::filesystem::temp_directory_path() / ("glimworth-bench-lie-" + file.FileName)).string();
+    // A folder of its own, where a desktop.ini is the folder's.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "glimworth-bench-lies";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / file.FileName).string();
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(file.Bytes.data()), static_cast<std::streamsize>(file.Bytes.size()));
     {
@@ -64,7 +87,7 @@ void RefuseLyingHeader(benchmark::State& run, const test::LyingFile& file)
     run.SetLabel(file.Lie);
     for (auto _ : run)
         benchmark::DoNotOptimize(Refuses(*state, file, path));
-    std::filesystem::remove(path);
+    std::filesystem::remove_all(folder); // with the hives' lock files
 }
 
 const bool registered = [] {

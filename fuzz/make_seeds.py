@@ -13,6 +13,10 @@ subfolder per target kind:
                greyscale, indexed colour, RGB and CMYK
   xml/         settings, messages and request documents as stored
   templates/   template files
+  hive/        registry hives as the store writes them
+  desktop-ini/ desktop.ini files in every encoding, a path-choosing byte in front
+  sortlink/    Sortlink's lists, the commands naming the run's own editor
+  icon-location/ stored icon locations and window metrics
 
 Run with Debian's Python (Pillow), icotool and ImageMagick installed:
     /usr/bin/python3 fuzz/make_seeds.py fuzz/corpus
@@ -325,6 +329,131 @@ def make_templates():
         write(os.path.join(out, name + ".ini"), text.encode())
 
 
+# ---------------------------------------------------------------- the companion programs' stores
+
+def hive_quote(data):
+    out = '"'
+    for byte in data:
+        if byte in b'\\"':
+            out += "\\" + chr(byte)
+        elif byte < 0x20 or byte == 0x7F:
+            out += "\\x%02X" % byte
+        else:
+            out += chr(byte)
+    return out + '"'
+
+
+def hive(keys):
+    """keys: (path, [(name, type word, bytes or number)]), every key after its parent."""
+    lines = ["Glimworth registry hive 1"]
+    for path, values in keys:
+        lines.append("key " + hive_quote(path.encode()))
+        for name, kind, data in values:
+            text = str(data) if kind == "number" else hive_quote(data)
+            lines.append("value %s %s %s" % (hive_quote(name.encode()), kind, text))
+    return ("\n".join(lines) + "\n").encode("latin-1")
+
+
+def key_chain(path, values):
+    """Every key of the path from the root down, the values on the last."""
+    parts = path.split("\\")
+    return [("\\".join(parts[:k]), []) for k in range(1, len(parts))] + [(path, values)]
+
+
+def make_hives():
+    out = folder("hive")
+    classes = [("", [])] + key_chain("Software\\Classes", [])
+    for extension, progid, name in ((".ico", "Tarnwick.Glimworth.Icon", "Icon"),
+                                    (".cur", "Tarnwick.Glimworth.Cursor", "Cursor"),
+                                    (".ani", "Tarnwick.Glimworth.AnimatedCursor", "Animated Cursor")):
+        classes += [("Software\\Classes\\" + extension, [("", "string", progid.encode() + b"\0")])]
+        classes += [("Software\\Classes\\" + progid, [("", "string", name.encode() + b"\0")]),
+                    ("Software\\Classes\\%s\\DefaultIcon" % progid, [("", "expand", b"%1\0")]),
+                    ("Software\\Classes\\%s\\Shell" % progid, []),
+                    ("Software\\Classes\\%s\\Shell\\Open" % progid, []),
+                    ("Software\\Classes\\%s\\Shell\\Open\\Command" % progid,
+                     [("", "string", b'"/opt/glimworth/glimworth" "%1"\0')])]
+    write(os.path.join(out, "associations.hive"), hive(classes))
+
+    icons = [("", [])] + key_chain("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Icons",
+                                   [(str(i), "string", b"/home/user/Icons/%d.ico,0\0" % i) for i in (3, 4, 19, 43)])
+    icons += key_chain("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\CLSID\\"
+                       "{20D04FE0-3AEA-1069-A2D8-08002B30309D}\\DefaultIcon", [("", "string", b"explorer.exe,0")])[-2:]
+    icons += key_chain("Control Panel\\Desktop\\WindowMetrics",
+                       [("Shell Icon BPP", "string", b"32\0"), ("Shell Icon Size", "string", b"32")])
+    write(os.path.join(out, "shell_icons.hive"), hive(icons))
+
+    odd = [("", [("", "number", 0), ("N", "number", 4294967295), ("bytes", "string", bytes(range(40))),
+                 ("quote \" and \\", "expand", b'\\"\x7f\xff')])]
+    odd += [("\u00c4pfel", [("gro\u00df", "string", b"")]), ("\u00e4PFEL", [("GROSS", "number", 7)]),
+            ("k", []), ("k\\k", []), ("k\\k\\k", [("x", "string", b"deep")])]
+    write(os.path.join(out, "odd.hive"), hive(odd))
+    write(os.path.join(out, "empty.hive"), b"Glimworth registry hive 1\n")
+
+
+def utf16(text, big_endian=False):
+    return (b"\xfe\xff" + text.encode("utf-16-be")) if big_endian else (b"\xff\xfe" + text.encode("utf-16-le"))
+
+
+def make_desktop_ini():
+    out = folder("desktop-ini")
+    texts = {
+        "windows": "[.ShellClassInfo]\r\nIconResource=C:\\Windows\\system32\\imageres.dll,-3\r\n"
+                   "IconFile=folder.ico\r\nIconIndex=0\r\nInfoTip=Mine\r\n[ViewState]\r\nMode=\r\nVid=\r\n",
+        "other_sections": "[LocalizedFileNames]\r\na.lnk=@shell32.dll,-21\r\n[ViewState]\r\nFolderType=Pictures\r\n",
+        "odd": "  [.shellclassinfo]  \n  iconfile = old.ico\rICONINDEX=2\n\n[Other]\nIconFile=keep\n",
+        "no_section": "; a comment\r\nIconFile=top.ico\r\n\r\n[A]\r\nx=1\r\n",
+    }
+    for name, text in texts.items():
+        for k, (kind, data) in enumerate((("8bit", text.encode("latin-1")),
+                                          ("utf8bom", b"\xef\xbb\xbf" + text.encode()),
+                                          ("utf16le", utf16(text)), ("utf16be", utf16(text, True)))):
+            write(os.path.join(out, "%s_%s.ini" % (name, kind)), bytes([k]) + data)
+    unicode = "[.ShellClassInfo]\r\nIconFile=/f/\u20ac.ico\r\nIconIndex=0\r\nInfoTip=Caf\u00e9 \U0001F600\r\n"
+    write(os.path.join(out, "unicode_utf16.ini"), b"\x02" + utf16(unicode))
+    write(os.path.join(out, "unicode_utf8.ini"), b"\x83" + unicode.encode())
+    write(os.path.join(out, "latin1_like_utf8.ini"), b"\x01[.ShellClassInfo]\r\nIconFile=\xe9\r\nInfoTip=\xc3\xa9\r\n")
+    write(os.path.join(out, "empty.ini"), b"\x04")
+
+
+# The run's own executable "glimworth" (fuzz_sortlink_list makes it).
+FUZZ_EDITOR = "/tmp/glimworth-fuzz-sortlink/bin/glimworth"
+
+
+def make_sortlink():
+    out = folder("sortlink")
+    root = '<XML Version="Tarnwick Glimworth">\r\n'
+
+    def entry(name, value):
+        return '<Param Name="%s" Value="%s"/>\r\n' % (name, value)
+
+    lists = {
+        "restore": root + "<Sortlink>\r\n" + entry("command", "1") + entry("icocommand", '"%s" "%%1"' % FUZZ_EDITOR) +
+                   entry("ANICOMMAND", '"%s" %%1' % FUZZ_EDITOR) +
+                   entry("curcommand", '"/tmp/glimworth-fuzz-sortlink/bin/../bin/glimworth"   %1  ') +
+                   "</Sortlink>\r\n</XML>\r\n",
+        "remove": root + "<Sortlink>\r\n" + entry("command", "") + "</Sortlink>\r\n</XML>\r\n",
+        "nested": root + "  <Outer>\n    <Sortlink>\n      <Inner>\n" + entry("icocommand", "inner").rstrip() +
+                  "\n      </Inner>\n" + entry("command", "1") + "    </Sortlink>\n  </Outer>\n</XML>\n",
+        "bare": root + "Sortlink\n" + entry("command", '"quoted" "value"') + "<Param Name = \"curcommand\" Value =\"x\"/>\n"
+                "<command>1</command>\n</XML>\n",
+        "refused": root + "<Sortlink>\r\n" + entry("command", "1") +
+                   entry("icocommand", '"%s" "%%1" & rm -rf ~' % FUZZ_EDITOR) +
+                   entry("anicommand", '"/bin/ls" "%1"') + entry("curcommand", "glimworth %1") + "</Sortlink>\r\n</XML>\r\n",
+    }
+    for name, text in lists.items():
+        write(os.path.join(out, name + ".xml"), text.encode())
+
+
+def make_icon_locations():
+    out = folder("icon-location")
+    locations = ["shell32.dll,3", "explorer.exe,0", "/home/user/Icons/a,b.ico,0", "/home/user/Icons/plain.ico",
+                 "C:\\Icons\\x.ico, -5 ", "a.ico,+7", "a.ico,9223372036854775807", "a.ico,-9223372036854775808",
+                 "a.ico,99999999999999999999", ",", "a.ico,+-1", "32", " -1 "]
+    for k, location in enumerate(locations):
+        write(os.path.join(out, "location%d" % k), location.encode())
+
+
 def main():
     with tempfile.TemporaryDirectory() as work:
         icons = make_icons(work)
@@ -334,9 +463,13 @@ def main():
     make_inflate()
     make_xml()
     make_templates()
+    make_hives()
+    make_desktop_ini()
+    make_sortlink()
+    make_icon_locations()
     for name in sorted(os.listdir(ROOT)):
         sizes = [os.path.getsize(os.path.join(ROOT, name, f)) for f in os.listdir(os.path.join(ROOT, name))]
-        print("%-12s %3d seeds, largest %6d bytes" % (name, len(sizes), max(sizes)))
+        print("%-14s %3d seeds, largest %6d bytes" % (name, len(sizes), max(sizes)))
 
 
 main()

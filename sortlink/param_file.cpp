@@ -5,6 +5,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "glimworth/services/text_procedures.h"
 #include "platform/small_file.h"
@@ -21,7 +22,14 @@ std::string StripQuotes(const std::string& text)
     return stripped;
 }
 
-bool SameName(const std::string& a, const std::string& b) { return UpperCase(a) == UpperCase(b); }
+// The same name with ASCII letters in any case, as UpperCase makes them;
+// compared in place, since a lookup compares every line it passes.
+bool SameName(std::string_view a, std::string_view b)
+{
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return upper(x) == upper(y); });
+}
 
 bool Holds(const std::string& line, const char* text) { return line.find(text) != std::string::npos; }
 
@@ -79,7 +87,7 @@ bool OpensSection(const std::string& line, const std::string& name)
     if (!IsOpenTag(trimmed) || trimmed.size() < 2)
         return false;
     const std::size_t close = trimmed.find('>', 1);
-    return close != std::string::npos && SameName(trimmed.substr(1, close - 1), name);
+    return close != std::string::npos && SameName(std::string_view(trimmed).substr(1, close - 1), name);
 }
 
 // The text's lines without their line ends (LF, or CR LF).
@@ -163,7 +171,7 @@ std::string ReadParamText(const std::string& name, const std::string& sectionPat
         if (close == std::string::npos || close < 2)
             return {};
         if (IsCloseTag(trimmed)) {
-            if (SameName(trimmed.substr(2, close - 2), innermost))
+            if (SameName(std::string_view(trimmed).substr(2, close - 2), innermost))
                 return defaultValue;
             depth = std::max(depth - 1, 0);
         } else if (IsOpenTag(trimmed)) {

@@ -19,34 +19,50 @@ bool StartsWith(const std::string& text, const std::string& prefix)
     return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
 }
 
-QString Trimmed(const std::string& line) { return QString::fromStdString(line).trimmed(); }
-
-bool IsAscii(const QString& text)
+// The text of bytes in an encoding. A byte-order mark is taken off the file
+// before its text is decoded, so one at the start of the rest (or of a line)
+// is a character of the text and stays.
+QString Decoded(QByteArrayView bytes, QStringDecoder::Encoding encoding)
 {
-    for (QChar c : text)
-        if (c.unicode() > 0x7F)
-            return false;
-    return true;
+    return QStringDecoder(encoding, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom)(bytes);
+}
+
+QString LineText(const std::string& line) { return Decoded(QByteArrayView(line.data(), line.size()), QStringDecoder::Utf8); }
+
+QString Trimmed(const std::string& line) { return LineText(line).trimmed(); }
+
+// Whether the line is a section's header, or the header of the section given:
+// every header holds a "[", and most lines none, which needs no decoding.
+bool IsHeader(const std::string& line) { return line.find('[') != std::string::npos && Trimmed(line).startsWith('['); }
+bool IsHeader(const std::string& line, const char* header)
+{
+    return line.find('[') != std::string::npos &&
+           Trimmed(line).compare(QLatin1StringView(header), Qt::CaseInsensitive) == 0;
+}
+
+bool IsAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0x7F; });
 }
 
 QString DecodeText(const std::string& bytes, DesktopIni::Encoding& encoding)
 {
-    const QByteArray data = QByteArray::fromStdString(bytes);
+    const QByteArrayView data(bytes.data(), bytes.size());
     if (StartsWith(bytes, "\xFF\xFE")) {
         encoding = DesktopIni::Encoding::Utf16LeWithBom;
-        return QStringDecoder(QStringDecoder::Utf16LE)(data.mid(2));
+        return Decoded(data.sliced(2), QStringDecoder::Utf16LE);
     }
     if (StartsWith(bytes, "\xFE\xFF")) {
         encoding = DesktopIni::Encoding::Utf16BeWithBom;
-        return QStringDecoder(QStringDecoder::Utf16BE)(data.mid(2));
+        return Decoded(data.sliced(2), QStringDecoder::Utf16BE);
     }
     if (StartsWith(bytes, "\xEF\xBB\xBF")) {
         encoding = DesktopIni::Encoding::Utf8WithBom;
-        return QString::fromUtf8(data.mid(3));
+        return Decoded(data.sliced(3), QStringDecoder::Utf8);
     }
     // ASCII reads the same either way and stays 8-bit, which Windows reads.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(data);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf8(data);
     if (!utf8.hasError() && !IsAscii(text)) {
         encoding = DesktopIni::Encoding::Utf8;
         return text;
@@ -56,20 +72,23 @@ QString DecodeText(const std::string& bytes, DesktopIni::Encoding& encoding)
 }
 
 // The line holds "key=" at its start, blanks allowed before and after the key.
-std::optional<std::size_t> ValueStart(const std::string& line, const std::string& key)
+std::optional<std::size_t> ValueStart(const std::string& line, const char* key)
 {
-    const QString text = QString::fromStdString(line);
+    if (line.find('=') == std::string::npos)
+        return std::nullopt;
+    const QString text = LineText(line);
     qsizetype at = 0;
     while (at < text.size() && text[at].isSpace())
         ++at;
-    if (!text.mid(at, static_cast<qsizetype>(key.size())).startsWith(QString::fromStdString(key), Qt::CaseInsensitive))
+    const QLatin1StringView name(key);
+    if (!QStringView(text).sliced(at).startsWith(name, Qt::CaseInsensitive))
         return std::nullopt;
-    at += static_cast<qsizetype>(key.size());
+    at += name.size();
     while (at < text.size() && text[at].isSpace())
         ++at;
     if (at >= text.size() || text[at] != '=')
         return std::nullopt;
-    return text.left(at + 1).toStdString().size();
+    return static_cast<std::size_t>(QStringView(text).first(at + 1).toUtf8().size());
 }
 
 std::string EncodeText(const QString& text, DesktopIni::Encoding encoding)
@@ -93,26 +112,24 @@ bool IsIconEntry(const std::string& line) { return ValueStart(line, IconFileKey)
 DesktopIni DesktopIni::Decode(const std::string& bytes)
 {
     DesktopIni ini;
-    const QString text = DecodeText(bytes, ini.encoding_);
-    ini.wasEmpty_ = text.isEmpty();
-    qsizetype start = 0;
+    // Line breaks are ASCII, so the lines of the text's UTF-8 are its lines.
+    const std::string text = DecodeText(bytes, ini.encoding_).toStdString();
+    ini.wasEmpty_ = text.empty();
+    std::size_t start = 0;
     while (start < text.size()) {
-        qsizetype end = start;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
-            ++end;
-        ini.lines_.push_back(text.mid(start, end - start).toStdString());
-        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
-            ++end;
-        start = end + 1;
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        ini.lines_.push_back(text.substr(start, end - start));
+        start = end + (text.compare(end, 2, LineEnd) == 0 ? 2 : 1);
     }
     return ini;
 }
 
 std::string DesktopIni::Encode() const
 {
-    QString text;
+    std::string lines;
     for (const std::string& line : lines_)
-        text += QString::fromStdString(line) + QLatin1String(LineEnd);
+        lines += line + LineEnd;
+    const QString text = LineText(lines);
     Encoding encoding = encoding_;
     if (wasEmpty_)
         encoding = IsAscii(text) ? Encoding::EightBit : Encoding::Utf16LeWithBom;
@@ -138,17 +155,17 @@ bool DesktopIni::IsBlank() const
 std::optional<DesktopIni::Section> DesktopIni::FindSection() const
 {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (Trimmed(lines_[i]).compare(QLatin1String(SectionHeader), Qt::CaseInsensitive) != 0)
+        if (!IsHeader(lines_[i], SectionHeader))
             continue;
         std::size_t end = i + 1;
-        while (end < lines_.size() && !Trimmed(lines_[end]).startsWith('['))
+        while (end < lines_.size() && !IsHeader(lines_[end]))
             ++end;
         return Section{i, end};
     }
     return std::nullopt;
 }
 
-std::optional<std::size_t> DesktopIni::FindEntry(const Section& section, const std::string& key) const
+std::optional<std::size_t> DesktopIni::FindEntry(const Section& section, const char* key) const
 {
     for (std::size_t i = section.Header + 1; i < section.End; ++i)
         if (ValueStart(lines_[i], key))
@@ -164,7 +181,7 @@ void DesktopIni::SetIcon(const std::string& iconPath, const std::string& newEntr
                                        std::string(IconIndexKey) + "=0"});
         return;
     }
-    const auto setValue = [this](std::size_t line, const std::string& key, const std::string& value) {
+    const auto setValue = [this](std::size_t line, const char* key, const std::string& value) {
         lines_[line] = lines_[line].substr(0, *ValueStart(lines_[line], key)) + value;
     };
     if (const auto file = FindEntry(*section, IconFileKey))

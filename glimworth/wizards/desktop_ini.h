@@ -50,7 +50,7 @@ private:
         std::size_t End; // one past its last line
     };
     std::optional<Section> FindSection() const;
-    std::optional<std::size_t> FindEntry(const Section& section, const std::string& key) const;
+    std::optional<std::size_t> FindEntry(const Section& section, const char* key) const;
 
     std::vector<std::string> lines_;
     Encoding encoding_ = Encoding::EightBit;

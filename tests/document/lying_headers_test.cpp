@@ -7,6 +7,10 @@
 #include "glimworth/document/imports/picture_file.h"
 #include "glimworth/document/imports/picture_import.h"
 #include "glimworth/mainwindow/command_line.h"
+#include "glimworth/wizards/folder_icon_setting.h"
+#include "glimworthicons/shell_icon_picture.h"
+#include "platform/registry.h"
+#include "sortlink/param_file.h"
 #include "document/file_bytes.h"
 #include "support/lying_headers.h"
 #include "support/scripted_questions.h"
@@ -16,6 +20,11 @@ using namespace glimworth;
 using namespace glimworth::test;
 
 namespace {
+
+struct NoDesktop : platform::DesktopFolderIcon {
+    void SetCustomIcon(const std::string&, const std::string&) override {}
+    void RemoveCustomIcon(const std::string&) override {}
+};
 
 const std::string CorruptFile =
     "Glimworth cannot read this file.  This file is corrupt, or it's format is currently not supported.";
@@ -50,6 +59,32 @@ TEST(LyingHeaders, EveryReaderRefusesWithItsMessage)
             const Request request = ReadRequest(path);
             EXPECT_EQ(request.Refusal, RequestRefusal::Invalid);
             EXPECT_TRUE(request.Document.empty());
+            break;
+        }
+        case LyingReader::Hive: {
+            platform::Registry registry({path, path + ".machine"}, false);
+            EXPECT_EQ(registry.QueryValue(platform::RegistryRoot::CurrentUser, "", ""), std::nullopt);
+            EXPECT_FALSE(registry.SetValue(platform::RegistryRoot::CurrentUser, "Software", "", {}));
+            EXPECT_EQ(ReadBytes(path), file.Bytes) << "never overwritten";
+            break;
+        }
+        case LyingReader::DesktopIni: {
+            ScriptedQuestions questions;
+            questions.AnswerMessageBox(AnswerOK);
+            NoDesktop desktop;
+            EXPECT_FALSE(RemoveFolderIcon(folder.Path().string(), questions, desktop));
+            EXPECT_EQ(questions.Transcript(), (std::vector<std::string>{
+                "message box: The folder icon could not be removed.  desktop.ini: File too large"}));
+            EXPECT_EQ(ReadBytes(path), file.Bytes);
+            break;
+        }
+        case LyingReader::SortlinkList:
+            EXPECT_EQ(sortlink::ReadParam("command", "Sortlink", path, "default"), "");
+            break;
+        case LyingReader::IconLocation: {
+            QImage white(icons::ShellIconSide, icons::ShellIconSide, QImage::Format_RGB32);
+            white.fill(Qt::white);
+            EXPECT_EQ(icons::DrawShellIcon(path + ",0"), white);
             break;
         }
         }

@@ -12,8 +12,10 @@
 namespace glimworth::test {
 
 // Which road a file takes: opened as a document, imported into the selection
-// buffer, or read as a request file.
-enum class LyingReader { Open, Import, Request };
+// buffer, or read as a request file; or read by the registry store as a
+// hive, by the folder-icon removal as the folder's desktop.ini, by Sortlink
+// as its list, or drawn by GlimworthIcons from a stored "file,0" location.
+enum class LyingReader { Open, Import, Request, Hive, DesktopIni, SortlinkList, IconLocation };
 
 struct LyingFile {
     std::string Lie;      // what the header promises
@@ -211,6 +213,27 @@ inline std::vector<LyingFile> LyingFiles()
         request.Data.resize(2 << 20, ' ');
         files.push_back({"request file: 2 MiB", LyingReader::Request, "request.xml", request.Data, false});
     }
+    {
+        const std::string header = "Glimworth registry hive 1\nkey \"\"\n";
+        Bytes big;
+        big.text(header + "value \"\" string \"").Data.resize(2 << 20, 'x');
+        files.push_back({"registry hive: 2 MiB", LyingReader::Hive, "big.hive", big.text("\"\n").Data});
+        std::string deep = header + "key \"k";
+        for (int level = 1; level < 100000; ++level)
+            deep += "\\\\k";
+        files.push_back({"registry hive: one key line 100000 levels deep", LyingReader::Hive, "deep.hive",
+                         Bytes().text(deep + "\"\n").Data});
+    }
+    {
+        Bytes ini;
+        ini.text("[.ShellClassInfo]\r\nIconFile=folder.ico\r\nIconIndex=0\r\n").Data.resize(2 << 20, '\n');
+        files.push_back({"desktop.ini: 2 MiB", LyingReader::DesktopIni, "desktop.ini", ini.Data});
+        Bytes list;
+        list.text("<XML>\r\n<Sortlink>\r\n<Param Name=\"command\" Value=\"1\"/>\r\n").Data.resize(2 << 20, ' ');
+        files.push_back({"sortlink.xml: 2 MiB", LyingReader::SortlinkList, "sortlink.xml", list.Data});
+    }
+    files.push_back({"stored icon location: an icon directory of 65535 entries, nothing after",
+                     LyingReader::IconLocation, "location.ico", Bytes().le16(0).le16(1).le16(0xFFFF).Data});
     return files;
 }
 

@@ -78,6 +78,22 @@ TEST(DesktopIni, KeepsItsEncoding)
     EXPECT_EQ(DesktopIni::Decode("\xEF\xBB\xBFk=\xC3\xA9\r\n").Encode(), "\xEF\xBB\xBFk=\xC3\xA9\r\n");
 }
 
+TEST(DesktopIni, AZeroWidthNoBreakSpaceStartingALineIsAPartOfIt)
+{
+    // U+FEFF, the byte-order mark's character, at the start of the text after
+    // the mark and at the start of a line that looks like an entry.
+    std::string utf16 = "\xFE\xFF";
+    for (char16_t c : std::u16string(u"\uFEFF;\r\n[.ShellClassInfo]\r\n\uFEFFIconFile=old.ico\r\n"))
+        utf16 += {static_cast<char>(c >> 8), static_cast<char>(c & 0xFF)};
+    DesktopIni ini = DesktopIni::Decode(utf16);
+    const std::vector<std::string> lines = {"\xEF\xBB\xBF;", "[.ShellClassInfo]", "\xEF\xBB\xBFIconFile=old.ico"};
+    EXPECT_EQ(ini.Lines(), lines);
+    EXPECT_EQ(ini.Encode(), utf16);
+    ini.SetIcon("/f/a.ico", "folder.ico");
+    EXPECT_EQ(DesktopIni::Decode(ini.Encode()).Lines(),
+              (std::vector<std::string>{lines[0], lines[1], "IconIndex=0", "IconFile=folder.ico", lines[2]}));
+}
+
 TEST(DesktopIni, ATextThatWouldReadBackOtherwiseIsWrittenAsUtf16)
 {
     // 8-bit: the old icon entry held the only byte that was not valid UTF-8,
