@@ -90,19 +90,24 @@ bool OpensSection(const std::string& line, const std::string& name)
     return close != std::string::npos && SameName(std::string_view(trimmed).substr(1, close - 1), name);
 }
 
-// The text's lines without their line ends (LF, or CR LF).
-std::vector<std::string> SplitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        const bool crlf = end > start && text[end - 1] == '\r';
-        lines.push_back(text.substr(start, end - start - (crlf ? 1 : 0)));
-        start = end + 1;
+// The text's lines without their line ends (LF, or CR LF), one at a time:
+// a lookup holds no more than the line it looks at.
+class Lines {
+public:
+    explicit Lines(const std::string& text) : rest_(text) {}
+    bool AtEnd() const { return rest_.empty(); }
+    std::string Next()
+    {
+        const std::size_t end = std::min(rest_.find('\n'), rest_.size());
+        const bool crlf = end > 0 && rest_[end - 1] == '\r';
+        std::string line(rest_.substr(0, end - (crlf ? 1 : 0)));
+        rest_.remove_prefix(std::min(end + 1, rest_.size()));
+        return line;
     }
-    return lines;
-}
+
+private:
+    std::string_view rest_;
+};
 
 } // namespace
 
@@ -140,19 +145,19 @@ std::string ReadParamText(const std::string& name, const std::string& sectionPat
                           const std::string& defaultValue)
 {
     const std::vector<std::string> section = SplitSectionPath(sectionPath);
-    const std::vector<std::string> lines = SplitLines(text);
-    if (lines.empty())
+    Lines lines(text);
+    if (lines.AtEnd())
         return {};
 
     // The first line is the root, never examined. A section's line matches
     // only when another line follows it.
-    std::size_t next = 1;
+    lines.Next();
     for (const std::string& element : section) {
         for (;;) {
-            if (next >= lines.size())
+            if (lines.AtEnd())
                 return {};
-            const std::string& line = lines[next++];
-            if (next == lines.size())
+            const std::string line = lines.Next();
+            if (lines.AtEnd())
                 return defaultValue;
             if (OpensSection(line, element))
                 break;
@@ -161,8 +166,8 @@ std::string ReadParamText(const std::string& name, const std::string& sectionPat
 
     const std::string innermost = section.empty() ? std::string() : section.back();
     int depth = 0;
-    while (next < lines.size()) {
-        const std::string& line = lines[next++];
+    while (!lines.AtEnd()) {
+        const std::string line = lines.Next();
         const std::string trimmed = TrimSpaces(line);
         if (trimmed.empty())
             continue;

@@ -115,6 +115,12 @@ DesktopIni DesktopIni::Decode(const std::string& bytes)
     // Line breaks are ASCII, so the lines of the text's UTF-8 are its lines.
     const std::string text = DecodeText(bytes, ini.encoding_).toStdString();
     ini.wasEmpty_ = text.empty();
+    // Room for every line and the three that setting the icon may add: a
+    // file of a million line breaks costs its lines once, not grown twice.
+    std::size_t breaks = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        breaks += text[i] == '\n' || (text[i] == '\r' && text.compare(i, 2, LineEnd) != 0);
+    ini.lines_.reserve(breaks + 4);
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
