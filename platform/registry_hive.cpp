@@ -218,6 +218,16 @@ HiveKey& HiveKey::MakeSubkey(const std::string& name)
 
 std::string FoldName(const std::string& name)
 {
+    // Every read folds every name of the hive; ASCII, where folding only
+    // lowers the capitals, is folded in place.
+    const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (std::all_of(name.begin(), name.end(), isAscii)) {
+        std::string folded = name;
+        for (char& c : folded)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        return folded;
+    }
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toCaseFolded().toStdString();
 }
 

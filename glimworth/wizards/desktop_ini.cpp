@@ -74,7 +74,12 @@ QString DecodeText(const std::string& bytes, DesktopIni::Encoding& encoding)
 // The line holds "key=" at its start, blanks allowed before and after the key.
 std::optional<std::size_t> ValueStart(const std::string& line, const char* key)
 {
-    if (line.find('=') == std::string::npos)
+    // Most lines rule themselves out without being decoded: no "=", or an
+    // ASCII character other than the key's first after the ASCII blanks.
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    const std::size_t first = line.find_first_not_of(" \t\n\v\f\r");
+    if (line.find('=') == std::string::npos ||
+        (first != std::string::npos && static_cast<unsigned char>(line[first]) < 0x80 && upper(line[first]) != upper(key[0])))
         return std::nullopt;
     const QString text = LineText(line);
     qsizetype at = 0;
