@@ -31,6 +31,18 @@ QString LineText(const std::string& line) { return Decoded(QByteArrayView(line.d
 
 QString Trimmed(const std::string& line) { return LineText(line).trimmed(); }
 
+constexpr const char* AsciiBlanks = " \t\n\v\f\r";
+
+// A line of blanks only; one that holds an ASCII character other than a
+// blank is told without decoding it.
+bool IsBlankLine(const std::string& line)
+{
+    const std::size_t first = line.find_first_not_of(AsciiBlanks);
+    if (first == std::string::npos)
+        return true;
+    return static_cast<unsigned char>(line[first]) >= 0x80 && Trimmed(line).isEmpty();
+}
+
 // Whether the line is a section's header, or the header of the section given:
 // every header holds a "[", and most lines none, which needs no decoding.
 bool IsHeader(const std::string& line) { return line.find('[') != std::string::npos && Trimmed(line).startsWith('['); }
@@ -38,6 +50,14 @@ bool IsHeader(const std::string& line, const char* header)
 {
     return line.find('[') != std::string::npos &&
            Trimmed(line).compare(QLatin1StringView(header), Qt::CaseInsensitive) == 0;
+}
+
+std::size_t Occurrences(const std::string& text, char c)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(c); at != std::string::npos; at = text.find(c, at + 1))
+        ++count;
+    return count;
 }
 
 bool IsAscii(QStringView text)
@@ -77,7 +97,7 @@ std::optional<std::size_t> ValueStart(const std::string& line, const char* key)
     // Most lines rule themselves out without being decoded: no "=", or an
     // ASCII character other than the key's first after the ASCII blanks.
     const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    const std::size_t first = line.find_first_not_of(" \t\n\v\f\r");
+    const std::size_t first = line.find_first_not_of(AsciiBlanks);
     if (line.find('=') == std::string::npos ||
         (first != std::string::npos && static_cast<unsigned char>(line[first]) < 0x80 && upper(line[first]) != upper(key[0])))
         return std::nullopt;
@@ -120,17 +140,21 @@ DesktopIni DesktopIni::Decode(const std::string& bytes)
     // Line breaks are ASCII, so the lines of the text's UTF-8 are its lines.
     const std::string text = DecodeText(bytes, ini.encoding_).toStdString();
     ini.wasEmpty_ = text.empty();
-    // Room for every line and the three that setting the icon may add: a
-    // file of a million line breaks costs its lines once, not grown twice.
-    std::size_t breaks = 0;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        breaks += text[i] == '\n' || (text[i] == '\r' && text.compare(i, 2, LineEnd) != 0);
-    ini.lines_.reserve(breaks + 4);
+    // Room for every line and the three that setting the icon may add, so
+    // that a file of a million line breaks costs its lines once, not grown
+    // twice (a CR LF pair counts twice: no more per byte than a lone LF).
+    ini.lines_.reserve(Occurrences(text, '\r') + Occurrences(text, '\n') + 4);
     std::size_t start = 0;
+    std::size_t cr = text.find('\r');
+    std::size_t lf = text.find('\n');
     while (start < text.size()) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        if (cr < start)
+            cr = text.find('\r', start);
+        if (lf < start)
+            lf = text.find('\n', start);
+        const std::size_t end = std::min({cr, lf, text.size()});
         ini.lines_.push_back(text.substr(start, end - start));
-        start = end + (text.compare(end, 2, LineEnd) == 0 ? 2 : 1);
+        start = end + (end == cr && lf == end + 1 ? 2 : 1);
     }
     return ini;
 }
@@ -139,7 +163,7 @@ std::string DesktopIni::Encode() const
 {
     std::string lines;
     for (const std::string& line : lines_)
-        lines += line + LineEnd;
+        lines.append(line).append(LineEnd);
     const QString text = LineText(lines);
     Encoding encoding = encoding_;
     if (wasEmpty_)
@@ -155,13 +179,7 @@ std::string DesktopIni::Encode() const
     return bytes;
 }
 
-bool DesktopIni::IsBlank() const
-{
-    for (const std::string& line : lines_)
-        if (!Trimmed(line).isEmpty())
-            return false;
-    return true;
-}
+bool DesktopIni::IsBlank() const { return std::all_of(lines_.begin(), lines_.end(), IsBlankLine); }
 
 std::optional<DesktopIni::Section> DesktopIni::FindSection() const
 {
@@ -220,7 +238,7 @@ bool DesktopIni::RemoveIcon()
         return false;
     const auto rest = lines_.erase(kept, end);
     const auto header = lines_.begin() + static_cast<std::ptrdiff_t>(section->Header);
-    if (std::all_of(header + 1, rest, [](const std::string& line) { return Trimmed(line).isEmpty(); }))
+    if (std::all_of(header + 1, rest, IsBlankLine))
         lines_.erase(header, rest);
     return true;
 }
