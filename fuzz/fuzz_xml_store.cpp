@@ -12,9 +12,11 @@
 using namespace glimworth;
 
 namespace {
-const char* const Keys[] = {"Settings\\Grid",       "Settings\\RecentFile1", "settings\\GRID\\", "\\Messages\\DeleteIcon",
-                            "Request\\Request",     "Request\\Filename",     "Format",           "Version",
-                            "DisplayName",          "Settings\\256Compression"};
+// One key of each form the editor uses: nested, in other letter case with
+// the outer backslashes, below the messages, at the top, and one whose part
+// starts with a digit.
+const char* const Keys[] = {"Settings\\RecentFile1", "\\settings\\recentFILE1\\", "Messages\\DeleteIcon",
+                            "Request\\Filename", "Format", "Settings\\256Compression"};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)

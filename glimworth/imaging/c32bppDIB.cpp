@@ -194,10 +194,22 @@ bool c32bppDIB::FromQImage(const QImage& source)
 
 void c32bppDIB::ClearTransparentPixels()
 {
-    for (std::size_t at = 0; at < pixels_.size(); at += 4) {
+    // Eight pixels at a time through a local copy and without a branch, which
+    // the compiler turns into a few wide instructions.
+    constexpr std::size_t Pixels = 8;
+    const auto clear = [](uint32_t& pixel) { pixel &= 0u - static_cast<uint32_t>((pixel >> 24) != 0); };
+    std::size_t at = 0;
+    for (; at + 4 * Pixels <= pixels_.size(); at += 4 * Pixels) {
+        uint32_t group[Pixels];
+        std::memcpy(group, &pixels_[at], sizeof group);
+        for (uint32_t& pixel : group)
+            clear(pixel);
+        std::memcpy(&pixels_[at], group, sizeof group);
+    }
+    for (; at < pixels_.size(); at += 4) {
         uint32_t pixel;
         std::memcpy(&pixel, &pixels_[at], 4);
-        pixel &= 0u - static_cast<uint32_t>(pixels_[at + 3] != 0); // no branch: transparent pixels are common
+        clear(pixel);
         std::memcpy(&pixels_[at], &pixel, 4);
     }
 }

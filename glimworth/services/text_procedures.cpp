@@ -26,7 +26,14 @@ std::size_t FindText(const std::string& text, const std::string& find, std::size
 {
     if (compare == TextCompare::Exact)
         return text.find(find, from);
+    // A first character that has no case is sought by the library's own search.
+    const bool caseless = !find.empty() && FoldCase(find[0]) == find[0] && (find[0] < 'a' || find[0] > 'z');
     for (std::size_t i = from; i + find.size() <= text.size(); ++i) {
+        if (caseless) {
+            i = text.find(find[0], i);
+            if (i == std::string::npos || i + find.size() > text.size())
+                break;
+        }
         std::size_t k = 0;
         while (k < find.size() && FoldCase(text[i + k]) == FoldCase(find[k]))
             ++k;

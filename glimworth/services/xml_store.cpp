@@ -18,6 +18,17 @@ constexpr const char* RootName = "XML";
 
 bool IsQuote(char c) { return c == '"' || c == '\''; }
 
+// The characters the scans act on: quotes, "<" and ">". The rest is text,
+// passed over with one look-up each.
+constexpr std::array<bool, 256> MarkupCharacters = [] {
+    std::array<bool, 256> markup{};
+    for (const unsigned char c : {'"', '\'', '<', '>'})
+        markup[c] = true;
+    return markup;
+}();
+
+bool IsText(char c) { return !MarkupCharacters[static_cast<unsigned char>(c)]; }
+
 bool IsEndTagAt(const std::string& text, std::size_t at) { return at + 1 < text.size() && text[at + 1] == '/'; }
 
 bool ClosesEmptyTagAt(const std::string& text, std::size_t at) { return at > 0 && text[at - 1] == '/'; }
@@ -87,6 +98,8 @@ ElementSearch FindXMLElement(const std::string& text, const std::vector<std::str
     bool quoted = false;
     for (std::size_t i = start; i < text.size(); ++i) {
         const char c = text[i];
+        if (IsText(c))
+            continue;
         if (IsQuote(c)) {
             quoted = !quoted;
         } else if (quoted) {
@@ -140,6 +153,8 @@ std::optional<ContentBounds> GetXMLContentBounds(const std::string& text, std::s
     quoted = false;
     for (i = bounds.Start; i < text.size(); ++i) {
         const char c = text[i];
+        if (IsText(c))
+            continue;
         if (IsQuote(c))
             quoted = !quoted;
         else if (quoted)

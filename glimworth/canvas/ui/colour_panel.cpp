@@ -103,8 +103,8 @@ ColourPanel::ColourPanel(EditorState& state, DocumentView& view, QWidget* parent
     picForeColor_ = Swatch(this, "picForeColor", ForeSwatchAt);
     for (const auto& [swatch, box] : {std::pair{picForeColor_, int16_t{1}}, std::pair{picBackcolor_, int16_t{2}}}) {
         connect(swatch, &ImageBox::MousePressed, this,
-                [this, box](Qt::MouseButton button) { SwatchPressed(box, button); });
-        connect(swatch, &ImageBox::DoubleClicked, this, [this, box] { SwatchDoubleClicked(box); });
+                [this, which = box](Qt::MouseButton button) { SwatchPressed(which, button); });
+        connect(swatch, &ImageBox::DoubleClicked, this, [this, which = box] { SwatchDoubleClicked(which); });
     }
 
     auto* picSwitchColors = new ImageBox(this);

@@ -147,8 +147,8 @@ QWidget* ToolsPanel::BuildOptionPanels()
                                                             {GradientStyle::Diagonal, "picGDiag"},
                                                             {GradientStyle::Center, "picGCenter"}};
     for (const auto& [style, name] : styles)
-        gradients.push_back({name, "", GradientStylePicture(style), [&drawing, style] { drawing.Gradient = style; },
-                             drawing.Gradient == style});
+        gradients.push_back({name, "", GradientStylePicture(style),
+                             [&drawing, chosen = style] { drawing.Gradient = chosen; }, drawing.Gradient == style});
 
     Selection& selection = selection_;
     const auto setMode = [this, &selection](bool opaque) {

@@ -1,5 +1,7 @@
 #include "glimworth/document/formats/icon_image_decoder.h"
 
+#include <cstring>
+
 #include "glimworth/document/document_operations.h"
 #include "glimworth/document/formats/bitmap_image_decoder.h"
 #include "glimworth/services/special_colors.h"
@@ -12,6 +14,36 @@ namespace {
 
 // PNG data carries alpha: an entry that names no icon depth is a 32-bit image.
 int16_t PNGImageDepth(int16_t entryBitDepth) { return IsIconBitDepth(entryBitDepth) ? entryBitDepth : 32; }
+
+// One row of the image's blue, green, red, alpha pixels (not premultiplied)
+// into the colour and transparency planes, eight pixels at a time through
+// local copies, which the compiler turns into a few wide instructions.
+void ConvertRow(const uint8_t* pixels, int width, int32_t* colours, int32_t* transparency)
+{
+    constexpr int Pixels = 8;
+    const auto colour = [](uint32_t bgra) {
+        return static_cast<int32_t>((bgra >> 16 & 0xFF) | (bgra & 0xFF00) | (bgra & 0xFF) << 16);
+    };
+    const auto clearness = [](uint32_t bgra) { return 255 - static_cast<int32_t>(bgra >> 24); };
+    int x = 0;
+    for (; x + Pixels <= width; x += Pixels) {
+        uint32_t group[Pixels];
+        int32_t groupColours[Pixels], groupTransparency[Pixels];
+        std::memcpy(group, pixels + 4 * x, sizeof group);
+        for (int k = 0; k < Pixels; ++k) {
+            groupColours[k] = colour(group[k]);
+            groupTransparency[k] = clearness(group[k]);
+        }
+        std::memcpy(colours + x, groupColours, sizeof groupColours);
+        std::memcpy(transparency + x, groupTransparency, sizeof groupTransparency);
+    }
+    for (; x < width; ++x) {
+        uint32_t bgra;
+        std::memcpy(&bgra, pixels + 4 * x, 4);
+        colours[x] = colour(bgra);
+        transparency[x] = clearness(bgra);
+    }
+}
 
 bool DecodePNGImage(IconDocument& document, int index, ByteView file, const ImageLocation& location)
 {
@@ -28,18 +60,10 @@ bool DecodePNGImage(IconDocument& document, int index, ByteView file, const Imag
     info.MaxY = static_cast<int16_t>(image.Height() - 1);
     info.BitDepth = PNGImageDepth(info.BitDepth);
     info.Compressed = 1;
-    // The image's rows hold blue, green, red and alpha, not premultiplied.
     PixelSlab& slab = document.IconPixels[static_cast<std::size_t>(index)];
-    const int width = image.Width();
-    for (int y = 0; y < image.Height(); ++y) {
-        const uint8_t* pixel = image.BitsPointer() + static_cast<std::size_t>(y) * image.scanWidth();
-        int32_t* colours = &slab.at(0, y, PixelSlab::ColourPlane);
-        int32_t* transparency = &slab.at(0, y, PixelSlab::TransparencyPlane);
-        for (int x = 0; x < width; ++x, pixel += 4) {
-            colours[x] = RGB(pixel[2], pixel[1], pixel[0]);
-            transparency[x] = 255 - pixel[3];
-        }
-    }
+    for (int y = 0; y < image.Height(); ++y)
+        ConvertRow(image.BitsPointer() + static_cast<std::size_t>(y) * image.scanWidth(), image.Width(),
+                   &slab.at(0, y, PixelSlab::ColourPlane), &slab.at(0, y, PixelSlab::TransparencyPlane));
     return true;
 }
 

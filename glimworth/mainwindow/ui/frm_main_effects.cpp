@@ -60,7 +60,7 @@ void frmMain::ConnectEffectCommands()
                                                              {"mnuNudgeRight", NudgeDirection::Right},
                                                              {"mnuNudgeDown", NudgeDirection::Down}};
     for (const auto& [name, direction] : nudges)
-        connect(Action(name), &QAction::triggered, this, [this, direction] { Nudge(state_, *this, direction); });
+        connect(Action(name), &QAction::triggered, this, [this, toward = direction] { Nudge(state_, *this, toward); });
 
     const std::pair<const char*, void (frmMain::*)()> dialogs[] = {
         {"mnuBrightness", &frmMain::mnuBrightnessClick},

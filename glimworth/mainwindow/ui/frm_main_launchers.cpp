@@ -29,10 +29,10 @@ void frmMain::ConnectLaunchers()
     const std::pair<const char*, const char*> topics[] = {{"mnuHelpTopics", "Welcome.htm"},
                                                           {"mnuTutorial", "Tutorial.htm"}};
     for (const auto& [name, topic] : topics)
-        connect(Action(name), &QAction::triggered, this, [this, topic] {
+        connect(Action(name), &QAction::triggered, this, [this, page = topic] {
             platform::HelpViewer viewer(*shell_.Opener, shell_.HelpFolder);
             if (CommandsReady())
-                ShowHelpTopic(topic, *questions_, viewer);
+                ShowHelpTopic(page, *questions_, viewer);
         });
 }
 
