@@ -15,7 +15,6 @@ namespace {
 constexpr char Magic[] = "GWSEL1";
 constexpr qsizetype MagicLength = sizeof(Magic) - 1;
 constexpr qsizetype HeaderLength = MagicLength + 8;
-constexpr int32_t White = RGB(255, 255, 255);
 constexpr int Planes[] = {PixelSlab::ColourPlane, PixelSlab::TransparencyPlane};
 
 void AppendInt(QByteArray& bytes, int32_t value)

@@ -15,7 +15,6 @@
 namespace glimworth {
 
 namespace {
-constexpr int32_t White = RGB(255, 255, 255);
 
 struct GradientColours {
     int32_t First;

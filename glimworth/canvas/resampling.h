@@ -4,6 +4,7 @@
 #include "glimworth/canvas/work_surface.h"
 #include "glimworth/document/document_view.h"
 #include "glimworth/document/progress_bar_control.h"
+#include "glimworth/services/special_colors.h"
 
 namespace glimworth {
 
@@ -51,7 +52,6 @@ inline int RoundChannel(double value)
 // as white.
 inline int32_t RGBDiv(int32_t c1, double w1, int32_t c2, double w2)
 {
-    constexpr int32_t White = 0xFFFFFF;
     if (c1 < 0)
         c1 = White;
     if (c2 < 0)

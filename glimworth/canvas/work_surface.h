@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "glimworth/services/special_colors.h"
+
 namespace glimworth {
 
 // A hidden picture to work on: a grid of RGB values (red in the low byte)
@@ -11,7 +13,6 @@ namespace glimworth {
 class WorkSurface {
 public:
     static constexpr int32_t NoPixel = -1;
-    static constexpr int32_t White = 0xFFFFFF;
 
     WorkSurface(int width, int height, int32_t background = White);
 

@@ -6,6 +6,7 @@
 #include "glimworth/document/sequence_steps.h"
 #include "glimworth/services/colour_procedures.h"
 #include "glimworth/services/colour_qrgb.h"
+#include "glimworth/services/special_colors.h"
 #include "glimworth/services/vb_rounding.h"
 
 namespace glimworth {
@@ -84,7 +85,6 @@ int IconListScrollMax(int count, int innerWidth)
 QImage SequenceThumbnail(const IconDocument& document, int frame)
 {
     constexpr int Side = 32;
-    constexpr int32_t White = RGB(255, 255, 255);
     QImage thumbnail(Side, Side, QImage::Format_RGB32);
     thumbnail.fill(Qt::white);
     const IconImageInfo& info = document.Info(frame);

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int ColourPlane = PixelSlab::ColourPlane;
 constexpr int TransparencyPlane = PixelSlab::TransparencyPlane;
-constexpr int32_t White = RGB(255, 255, 255);
 // Error diffusion runs on buffers below this many cells a side.
 constexpr int DiffusionLimit = 300;
 

@@ -17,4 +17,8 @@ constexpr bool IsSpecialColor(int32_t value) { return value < 0; }
 // Red in the low byte, as every pixel value of the document.
 constexpr int32_t RGB(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
 
+// The colours that masks, backgrounds and blank pixels are made of.
+constexpr int32_t Black = RGB(0, 0, 0);
+constexpr int32_t White = RGB(255, 255, 255);
+
 } // namespace glimworth

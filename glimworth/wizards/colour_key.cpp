@@ -5,6 +5,7 @@
 #include "glimworth/document/drawing_state.h"
 #include "glimworth/document/pixel_slab.h"
 #include "glimworth/services/colour_procedures.h"
+#include "glimworth/services/special_colors.h"
 
 namespace glimworth {
 
@@ -25,7 +26,6 @@ int32_t GetGridColor(int x, int y)
 
 WorkSurface PaintPictureView(const PixelBuffer& picture, const ColourKey* key, ViewBackground background)
 {
-    constexpr int32_t White = RGB(255, 255, 255);
     WorkSurface view(picture.MaxX() + 1, picture.MaxY() + 1, White);
     for (int y = 0; y <= picture.MaxY(); ++y)
         for (int x = 0; x <= picture.MaxX(); ++x) {

@@ -6,6 +6,7 @@
 #include "glimworth/document/document_operations.h"
 #include "glimworth/document/icon_conversions.h"
 #include "glimworth/services/colour_procedures.h"
+#include "glimworth/services/special_colors.h"
 #include "glimworth/services/vb_rounding.h"
 #include "glimworth/wizards/wizard_images.h"
 
@@ -13,7 +14,6 @@ namespace glimworth {
 namespace {
 constexpr int ColourPlane = PixelSlab::ColourPlane;
 constexpr int TransparencyPlane = PixelSlab::TransparencyPlane;
-constexpr int32_t White = RGB(255, 255, 255);
 constexpr int32_t PureWhiteMask = RGB(255, 255, 255);
 // One unit of Left or Top moves the picture by this many pixels.
 constexpr double PositionScale = 0.33;

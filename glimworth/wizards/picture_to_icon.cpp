@@ -9,13 +9,13 @@
 #include "glimworth/document/icon_conversions.h"
 #include "glimworth/services/colour_procedures.h"
 #include "glimworth/services/scale_to_fit.h"
+#include "glimworth/services/special_colors.h"
 #include "glimworth/wizards/wizard_images.h"
 
 namespace glimworth {
 namespace {
 constexpr int ColourPlane = PixelSlab::ColourPlane;
 constexpr int TransparencyPlane = PixelSlab::TransparencyPlane;
-constexpr int32_t White = RGB(255, 255, 255);
 
 // Where the format's box stands in the preview.
 int PreviewOffset(int formatMax) { return static_cast<int>(std::floor(ConvertPreviewSide / 2.0 - formatMax / 2.0)); }

@@ -13,7 +13,6 @@ namespace glimworth::test {
 
 constexpr int ColourPlane = PixelSlab::ColourPlane;
 constexpr int TransparencyPlane = PixelSlab::TransparencyPlane;
-constexpr int32_t White = RGB(255, 255, 255);
 
 struct Cell {
     int32_t Colour;

@@ -13,8 +13,6 @@
 
 namespace glimworth::test {
 
-constexpr int32_t Black = RGB(0, 0, 0);
-constexpr int32_t White = RGB(255, 255, 255);
 constexpr int32_t Red = RGB(255, 0, 0);
 constexpr int32_t Blue = RGB(0, 0, 255);
 

@@ -37,7 +37,7 @@ TEST(WorkSurface, ReadsOutsideGiveNoPixelAndWritesOutsideAreIgnored)
     surface.PSet(-1, 1, 5);
     surface.PSet(2, 1, 7);
     EXPECT_EQ(surface.Point(2, 1), 7);
-    EXPECT_EQ(surface.Point(0, 0), WorkSurface::White);
+    EXPECT_EQ(surface.Point(0, 0), White);
     EXPECT_EQ(surface.Point(3, 0), WorkSurface::NoPixel);
     EXPECT_EQ(surface.Point(0, -1), WorkSurface::NoPixel);
     surface.Clear(0);

@@ -13,8 +13,6 @@ using namespace glimworth::test;
 
 namespace {
 
-constexpr int32_t Black = RGB(0, 0, 0);
-constexpr int32_t White = RGB(255, 255, 255);
 
 struct Cell {
     int32_t color;

@@ -6,7 +6,7 @@
 using namespace glimworth;
 
 namespace {
-constexpr QRgb White = 0xFFFFFFFF;
+constexpr QRgb OpaqueWhite = 0xFFFFFFFF;
 constexpr QRgb Grey201 = 0xFFC9C9C9;
 
 struct CanvasFixture : ::testing::Test {
@@ -39,12 +39,12 @@ TEST_F(CanvasFixture, TransparentPixelsShowAFixedEightPixelCheckerboard)
 {
     const QImage canvas = Paint(32);
     for (int px : {0, 7, 16, 23})
-        EXPECT_EQ(canvas.pixel(px, 0), White) << px;
+        EXPECT_EQ(canvas.pixel(px, 0), OpaqueWhite) << px;
     for (int px : {8, 15, 24, 31})
         EXPECT_EQ(canvas.pixel(px, 0), Grey201) << px;
-    EXPECT_EQ(canvas.pixel(8, 8), White);
+    EXPECT_EQ(canvas.pixel(8, 8), OpaqueWhite);
     // At zoom 4 one square spans two cells.
-    EXPECT_EQ(Paint(4).pixel(5, 0), White);
+    EXPECT_EQ(Paint(4).pixel(5, 0), OpaqueWhite);
     EXPECT_EQ(Paint(4).pixel(9, 0), Grey201);
 }
 

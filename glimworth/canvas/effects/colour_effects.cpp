@@ -12,8 +12,6 @@ namespace glimworth {
 
 namespace {
 
-constexpr int32_t Black = RGB(0, 0, 0);
-constexpr int32_t White = RGB(255, 255, 255);
 
 // A colour for each grey level; entry 256 only completes the upper half of
 // the Colorize ramp and is never taken.

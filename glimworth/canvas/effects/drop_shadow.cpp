@@ -15,7 +15,6 @@ namespace {
 
 constexpr int ColourPlane = PixelSlab::ColourPlane;
 constexpr int TransparencyPlane = PixelSlab::TransparencyPlane;
-constexpr int32_t White = RGB(255, 255, 255);
 // The mask has room beyond the picture for the shadow's offsets.
 constexpr int Margin = 4;
 // How far the softening scales the mask up.

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int ColourPlane = PixelSlab::ColourPlane;
 constexpr int TransparencyPlane = PixelSlab::TransparencyPlane;
-constexpr int32_t White = RGB(255, 255, 255);
 constexpr int NeighbourhoodSize = 8;
 
 struct Offset {

@@ -9,7 +9,6 @@ namespace glimworth {
 
 namespace {
 
-constexpr int32_t White = 0xFFFFFF;
 
 // Bytes of one stored row of colour data; rows are padded to four bytes.
 uint64_t ColourRowLength(int width, int bitCount)

@@ -6,16 +6,15 @@
 #include <cstdlib>
 
 #include "glimworth/document/pixel_slab.h"
-#include "glimworth/services/special_colors.h"
 #include "glimworth/document/standard_palette.h"
 #include "glimworth/services/colour_procedures.h"
+#include "glimworth/services/special_colors.h"
 #include "glimworth/services/vb_rounding.h"
 
 namespace glimworth {
 
 namespace {
 
-constexpr int32_t White = RGB(255, 255, 255);
 
 // The colour a cell stands for when palettes are counted.
 int32_t CountedColor(int32_t value)

@@ -6,10 +6,10 @@
 #include <unordered_map>
 
 #include "glimworth/document/formats/colour_reduction.h"
-#include "glimworth/services/colour_procedures.h"
-#include "glimworth/services/special_colors.h"
 #include "glimworth/imaging/c32bppDIB.h"
+#include "glimworth/services/colour_procedures.h"
 #include "glimworth/services/language.h"
+#include "glimworth/services/special_colors.h"
 
 namespace glimworth {
 
@@ -17,7 +17,6 @@ namespace {
 
 constexpr int ColourPlane = PixelSlab::ColourPlane;
 constexpr int TransparencyPlane = PixelSlab::TransparencyPlane;
-constexpr int32_t White = RGB(255, 255, 255);
 
 // The fixed table of 4-bit images (grey at 7, silver at 8).
 constexpr std::array<int32_t, 16> FourBitTable{

@@ -1,13 +1,12 @@
 #include "glimworth/document/imports/photoshop_compose.h"
 
 #include "glimworth/document/pixel_slab.h"
-#include "glimworth/services/special_colors.h"
 #include "glimworth/services/colour_procedures.h"
+#include "glimworth/services/special_colors.h"
 
 namespace glimworth {
 
 namespace {
-constexpr int32_t White = RGB(255, 255, 255);
 
 // Puts the pixel over the cell; false when nothing was to be drawn.
 bool Compose(PixelBuffer& buffer, int x, int y, int32_t color, int alpha)

@@ -245,8 +245,8 @@ void frmFolder::BuildAdjustPanel()
     };
     QGroupBox* fraSize = group("fraSize", "Size", QRect(112, 110, 160, 124));
     QGroupBox* fraPosition = group("fraPosition", "Position", QRect(288, 110, 160, 124));
-    const auto adjuster = [this](QGroupBox* frame, int row, const char* caption, const char* box, const char* bar,
-                                 int low, int high) {
+    const auto adjuster = [](QGroupBox* frame, int row, const char* caption, const char* box, const char* bar,
+                             int low, int high) {
         Label(frame, caption, QRect(10, 24 + row * 32, 56, 20));
         QLineEdit* text = MakeLineEdit(frame, box, "", QRect(68, 22 + row * 32, 52, 22));
         auto* scroll = new QScrollBar(Qt::Vertical, frame);

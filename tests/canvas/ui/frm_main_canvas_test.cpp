@@ -22,7 +22,6 @@
 using namespace glimworth;
 
 namespace {
-constexpr int32_t Black = RGB(0, 0, 0);
 
 struct CanvasWindowFixture : test::EditorWindowFixture {
     void SetUp() override

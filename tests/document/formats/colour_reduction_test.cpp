@@ -10,8 +10,6 @@ using namespace glimworth;
 
 namespace {
 
-constexpr int32_t Black = RGB(0, 0, 0);
-constexpr int32_t White = RGB(255, 255, 255);
 
 PixelBuffer Filled(int columns, int rows, int32_t color)
 {

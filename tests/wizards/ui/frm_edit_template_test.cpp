@@ -72,7 +72,7 @@ TEST_F(TemplateEditor, SeventyLinesOpenAsSixtyFiveRows)
         text += std::to_string(line) + "," + std::to_string(line) + ",1,0\r\n";
     state.Dialogs.TemplateFile = folder.Write("Long.ini", text);
     const std::string first65 = text.substr(0, text.find("66,66"));
-    QTimer::singleShot(0, [this] {
+    QTimer::singleShot(0, [] {
         auto* editor = qobject_cast<frmEditTemplate*>(QApplication::activeModalWidget());
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->RowSet().size(), 65u);
