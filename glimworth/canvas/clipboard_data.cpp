@@ -7,6 +7,7 @@
 #include "glimworth/document/imports/import_limits.h"
 #include "glimworth/document/pixel_slab.h"
 #include "glimworth/services/colour_procedures.h"
+#include "glimworth/services/colour_qrgb.h"
 #include "glimworth/services/special_colors.h"
 
 namespace glimworth {
@@ -43,7 +44,7 @@ PixelBuffer OpaqueOverWhite(const QImage& picture)
         for (int x = 0; x < argb.width(); ++x) {
             const QRgb pixel = row[x];
             cells.at(x, y, PixelSlab::ColourPlane) =
-                BlendColors(RGB(qRed(pixel), qGreen(pixel), qBlue(pixel)), White, 255 - qAlpha(pixel));
+                BlendColors(FromQRgb(pixel), White, 255 - qAlpha(pixel));
             cells.at(x, y, PixelSlab::TransparencyPlane) = 0;
         }
     }
@@ -97,7 +98,7 @@ QImage CompositeOverWhite(const PixelBuffer& cells)
             const int32_t shown = IsSpecialColor(colour)
                                       ? White
                                       : BlendColors(colour, White, cells.at(x, y, PixelSlab::TransparencyPlane));
-            picture.setPixel(x, y, qRgb(GetRed(shown), GetGreen(shown), GetBlue(shown)));
+            picture.setPixel(x, y, ToQRgb(shown));
         }
     return picture;
 }

@@ -9,6 +9,7 @@
 #include "glimworth/canvas/pixel_plotting.h"
 #include "glimworth/canvas/resize_selection.h"
 #include "glimworth/services/colour_procedures.h"
+#include "glimworth/services/colour_qrgb.h"
 #include "glimworth/services/special_colors.h"
 #include "glimworth/services/vb_rounding.h"
 
@@ -35,10 +36,6 @@ GradientColours ChooseColours(int32_t color1, int32_t color2)
     }
     return colours;
 }
-
-QRgb ToQRgb(int32_t color) { return qRgb(GetRed(color), GetGreen(color), GetBlue(color)); }
-
-int32_t FromQRgb(QRgb pixel) { return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel)); }
 
 int32_t Step(const GradientColours& colours, double weight)
 {

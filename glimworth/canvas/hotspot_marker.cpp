@@ -1,6 +1,7 @@
 #include "glimworth/canvas/hotspot_marker.h"
 
 #include "glimworth/services/colour_procedures.h"
+#include "glimworth/services/colour_qrgb.h"
 #include "glimworth/services/special_colors.h"
 #include "glimworth/services/vb_rounding.h"
 
@@ -9,16 +10,14 @@ namespace glimworth {
 namespace {
 int32_t SampleInverse(const QImage& canvas, int x, int y)
 {
-    const int32_t sample = canvas.valid(x, y) ? RGB(qRed(canvas.pixel(x, y)), qGreen(canvas.pixel(x, y)),
-                                                    qBlue(canvas.pixel(x, y)))
-                                              : -1;
+    const int32_t sample = canvas.valid(x, y) ? FromQRgb(canvas.pixel(x, y)) : -1;
     return InvertColor(sample);
 }
 
 void SetPixel(QImage& canvas, int x, int y, int32_t color)
 {
     if (canvas.valid(x, y))
-        canvas.setPixel(x, y, qRgb(GetRed(color), GetGreen(color), GetBlue(color)));
+        canvas.setPixel(x, y, ToQRgb(color));
 }
 } // namespace
 
