@@ -10,9 +10,6 @@ namespace glimworth {
 
 // How the resize and the rotation read the cells of a two-plane buffer.
 
-constexpr int32_t WhiteCell = RGB(255, 255, 255);
-constexpr int32_t BlackCell = RGB(0, 0, 0);
-
 // TransparentColor, and any special colour but InverseColor, leaves its cell
 // without a pixel.
 constexpr bool IsClearCell(int32_t color) { return IsSpecialColor(color) && color != InverseColor; }

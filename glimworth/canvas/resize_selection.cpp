@@ -53,7 +53,7 @@ bool ResizeBuffer(PixelBuffer& buffer, int newMaxX, int newMaxY, const ResampleP
         [&](int x, int y) {
             const int32_t c = color(x, y);
             if (c == InverseColor)
-                return WhiteCell;
+                return White;
             return IsClearCell(c) ? lent[static_cast<std::size_t>(x) * height + static_cast<std::size_t>(y)] : c;
         },
         [&](int x, int y, int32_t value) { resized.at(x, y, ColourPlane) = value; });
@@ -62,10 +62,10 @@ bool ResizeBuffer(PixelBuffer& buffer, int newMaxX, int newMaxY, const ResampleP
         source, target, progress,
         [&](int x, int y) {
             const int32_t c = color(x, y);
-            return c == InverseColor ? InverseMarker : IsClearCell(c) ? BlackCell : WhiteCell;
+            return c == InverseColor ? InverseMarker : IsClearCell(c) ? Black : White;
         },
         [&](int x, int y, int32_t value) {
-            if (value == BlackCell)
+            if (value == Black)
                 resized.at(x, y, ColourPlane) = TransparentColor;
             else if (value == InverseMarker)
                 resized.at(x, y, ColourPlane) = InverseColor;

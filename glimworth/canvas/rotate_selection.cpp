@@ -49,9 +49,9 @@ bool Rotate(PixelBuffer& buffer, double angle, const RotationFrame& frame)
 
     // The three planes as pictures: colours (special cells left white), the
     // transparency as grey, and the mask in marker colours on black.
-    WorkSurface colours(width, height, WhiteCell);
-    WorkSurface transparency(width, height, WhiteCell);
-    WorkSurface mask(width, height, BlackCell);
+    WorkSurface colours(width, height, White);
+    WorkSurface transparency(width, height, White);
+    WorkSurface mask(width, height, Black);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const int32_t color = buffer.at(x, y, ColourPlane);
@@ -59,7 +59,7 @@ bool Rotate(PixelBuffer& buffer, double angle, const RotationFrame& frame)
                 colours.PSet(x, y, color);
             const int t = SampledTransparency(buffer, x, y);
             transparency.PSet(x, y, RGB(t, t, t));
-            mask.PSet(x, y, color == InverseColor ? InverseMarker : IsClearCell(color) ? BlackCell : WhiteCell);
+            mask.PSet(x, y, color == InverseColor ? InverseMarker : IsClearCell(color) ? Black : White);
         }
 
     // Each covered result cell takes the source at its offset from the
@@ -67,9 +67,9 @@ bool Rotate(PixelBuffer& buffer, double angle, const RotationFrame& frame)
     const double radians = angle * std::numbers::pi / 180;
     const double cosine = std::cos(radians);
     const double sine = std::sin(radians);
-    WorkSurface turnedColours(frame.CoveredWidth, frame.CoveredHeight, WhiteCell);
-    WorkSurface turnedTransparency(frame.CoveredWidth, frame.CoveredHeight, WhiteCell);
-    WorkSurface turnedMask(frame.CoveredWidth, frame.CoveredHeight, BlackCell);
+    WorkSurface turnedColours(frame.CoveredWidth, frame.CoveredHeight, White);
+    WorkSurface turnedTransparency(frame.CoveredWidth, frame.CoveredHeight, White);
+    WorkSurface turnedMask(frame.CoveredWidth, frame.CoveredHeight, Black);
     for (int y = 0; y < frame.CoveredHeight; ++y) {
         const double v = y - frame.TargetCentreY;
         for (int x = 0; x < frame.CoveredWidth; ++x) {
@@ -103,7 +103,7 @@ bool Rotate(PixelBuffer& buffer, double angle, const RotationFrame& frame)
                 continue;
             }
             const int32_t marker = turnedMask.Point(x, y);
-            color = marker == BlackCell ? TransparentColor
+            color = marker == Black ? TransparentColor
                     : marker == InverseMarker ? InverseColor
                                               : turnedColours.Point(x, y);
             t = GetRed(turnedTransparency.Point(x, y));
