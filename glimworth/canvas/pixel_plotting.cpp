@@ -5,12 +5,6 @@
 namespace glimworth {
 
 namespace {
-struct PenShape {
-    const char* Name;
-    int Radius;          // the shape lies within -Radius..Radius both ways
-    bool WithoutCorners; // the four cells (+-Radius, +-Radius) are left out
-};
-
 constexpr PenShape PenShapes[] = {
     {"SSquare", 0, false}, {"MSquare", 1, false}, {"LSquare", 2, false},
     {"SCircle", 1, true},  {"MCircle", 2, true},  {"LCircle", 3, true},
@@ -34,17 +28,24 @@ void PlotPixel(IconDocument& document, int x, int y, int32_t color, int32_t tran
         document.Pixel(document.CurrentIcon, x, y, PixelSlab::TransparencyPlane) = transparency;
 }
 
+std::optional<PenShape> FindPenShape(std::string_view name)
+{
+    for (const PenShape& shape : PenShapes)
+        if (name == shape.Name)
+            return shape;
+    return std::nullopt;
+}
+
 void DrawPen(IconDocument& document, const std::string& penShape, int x, int y, int32_t color, int32_t transparency)
 {
-    for (const PenShape& shape : PenShapes) {
-        if (penShape != shape.Name)
-            continue;
-        const int r = shape.Radius;
-        for (int dy = -r; dy <= r; ++dy)
-            for (int dx = -r; dx <= r; ++dx)
-                if (!(shape.WithoutCorners && std::abs(dx) == r && std::abs(dy) == r))
-                    PlotPixel(document, x + dx, y + dy, color, transparency);
-    }
+    const std::optional<PenShape> shape = FindPenShape(penShape);
+    if (!shape)
+        return;
+    const int r = shape->Radius;
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx)
+            if (!(shape->WithoutCorners && std::abs(dx) == r && std::abs(dy) == r))
+                PlotPixel(document, x + dx, y + dy, color, transparency);
 }
 
 } // namespace glimworth

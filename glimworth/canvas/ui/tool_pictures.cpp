@@ -1,12 +1,14 @@
 #include "glimworth/canvas/ui/tool_pictures.h"
 
 #include <functional>
-#include <string_view>
+#include <optional>
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+
+#include "glimworth/canvas/pixel_plotting.h"
 
 namespace glimworth {
 
@@ -170,9 +172,9 @@ QCursor ToolCursor(Tool tool)
 
 QPixmap PenShapePicture(const char* penShape)
 {
-    const std::string_view name(penShape);
-    const int radius = name[0] == 'L' ? (name[1] == 'C' ? 3 : 2) : name[0] == 'M' ? (name[1] == 'C' ? 2 : 1) : name[1] == 'C' ? 1 : 0;
-    const bool circle = name[1] == 'C';
+    const std::optional<PenShape> shape = FindPenShape(penShape);
+    const int radius = shape ? shape->Radius : 0;
+    const bool circle = shape && shape->WithoutCorners;
     return Drawn(
         PictureSide,
         [radius, circle](QPainter& painter) {
