@@ -12,6 +12,7 @@
 #include "glimworth/canvas/colour_value_boxes.h"
 #include "glimworth/canvas/do_color.h"
 #include "glimworth/canvas/status_text.h"
+#include "glimworth/canvas/ui/mouse_codes.h"
 #include "glimworth/mainwindow/ui/image_box.h"
 #include "glimworth/services/colour_qrgb.h"
 
@@ -35,14 +36,6 @@ constexpr int SliderWidth = 142;
 constexpr int BoxLeft = 228;
 constexpr int BoxWidth = 37;
 constexpr int RowHeight = 20;
-
-// Mouse buttons as the panel counts them: 1 left, 2 right, 4 middle, added
-// up while several are held.
-int16_t ButtonCode(Qt::MouseButtons buttons)
-{
-    return static_cast<int16_t>((buttons.testFlag(Qt::LeftButton) ? 1 : 0) + (buttons.testFlag(Qt::RightButton) ? 2 : 0) +
-                                (buttons.testFlag(Qt::MiddleButton) ? 4 : 0));
-}
 
 QImage SwatchImage(const ColourSwatch& swatch)
 {
@@ -240,7 +233,7 @@ void ColourPanel::StripPointed(Qt::MouseButtons buttons, QPoint position)
         return;
     emit StatusTextChanged(QString::fromStdString(StatusText(state_.Document, *color, TransparentColor)));
     if (buttons != Qt::NoButton)
-        DoColor(*color, state_.Drawing.Alpha, ButtonCode(buttons));
+        DoColor(*color, state_.Drawing.Alpha, static_cast<int16_t>(ButtonsOf(buttons)));
 }
 
 void ColourPanel::SwatchPressed(int16_t box, Qt::MouseButton button)

@@ -13,6 +13,7 @@
 #include "glimworth/canvas/clipboard_data.h"
 #include "glimworth/canvas/marquee_geometry.h"
 #include "glimworth/canvas/ui/canvas_editing.h"
+#include "glimworth/canvas/ui/mouse_codes.h"
 #include "glimworth/canvas/ui/selection_marquee.h"
 #include "glimworth/canvas/ui/tool_pictures.h"
 #include "glimworth/canvas/ui/tools_panel.h"
@@ -24,19 +25,6 @@ namespace glimworth {
 
 namespace {
 constexpr int EditTimerInterval = 100; // ms
-
-// The mouse as the tools take it: buttons 1 left, 2 right, 4 middle; shift 1
-// Shift, 2 Ctrl, 4 Alt.
-int ButtonsOf(Qt::MouseButtons buttons)
-{
-    return static_cast<int>(buttons & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton));
-}
-
-int ShiftOf(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) + (modifiers & Qt::ControlModifier ? 2 : 0) +
-           (modifiers & Qt::AltModifier ? 4 : 0);
-}
 } // namespace
 
 frmMain::~frmMain() = default;
