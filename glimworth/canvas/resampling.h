@@ -95,7 +95,6 @@ inline int32_t Pnt(const WorkSurface& source, const AxisSample& x, const AxisSam
         return Pnt2(source, x.Low, y);
     return BlendAcross(Pnt2(source, x.Low, y), Pnt2(source, x.High, y), x);
 }
-inline int32_t Pnt(const WorkSurface& source, double x, double y) { return Pnt(source, SampleAxis(x), SampleAxis(y)); }
 
 // The source position that target index `index` samples when last indexes
 // targetLast and sourceLast are matched corner to corner. A one-cell target
