@@ -4,27 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_pictures.h"
+#include "bench_questions.h"
 #include "glimworth/document/image_set/image_order.h"
 #include "glimworth/document/image_set/push_image.h"
 #include "glimworth/services/xml_store.h"
 
 using namespace glimworth;
 using glimworth::bench::FillWithEveryFormat;
-
-namespace {
-// Every question is switched off in these runs; one that comes anyway is
-// answered No.
-class NoQuestions : public Questions {
-public:
-    int16_t MessageBox(const MessageBoxRequest&) override { return AnswerNo; }
-    MessageWindowReply MessageWindow(const MessageWindowRequest&) override { return {AnswerNo, false}; }
-    std::optional<FileDialogReply> FileDialog(const FileDialogRequest&) override { return std::nullopt; }
-    void FormatDialog(FormatRequest& request) override { request.AttributesCancel = true; }
-    std::optional<int32_t> ColorDialog(const ColorDialogRequest&) override { return std::nullopt; }
-    std::optional<std::string> FolderDialog(const FolderDialogRequest&) override { return std::nullopt; }
-    std::optional<FontChoice> FontDialog(const FontDialogRequest&) override { return std::nullopt; }
-};
-} // namespace
 
 // The goal: well under 0.1 s for a document in reverse order.
 static void SortReversed175Images(benchmark::State& state)
@@ -47,7 +33,8 @@ static void Push256MasterTo174Images(benchmark::State& state)
 {
     EditorState editor;
     DocumentView view;
-    NoQuestions questions;
+    // Every question is switched off; one that comes anyway is answered No.
+    bench::FixedAnswers questions(AnswerNo);
     FillWithEveryFormat(editor.Document);
     editor.Document.Info(0) = IconImageInfo{255, 255, 32, 0, 0};
     editor.Document.CurrentIcon = 0;
