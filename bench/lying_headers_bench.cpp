@@ -67,11 +67,11 @@ void RefuseLyingHeader(benchmark::State& run, const test::LyingFile& file)
     // Memory is counted for an editor that has read nothing yet, so that no
     // buffer kept from an earlier call hides what this one takes.
     auto state = std::make_unique<EditorState>();
-    bench::ResetPeak();
-    const std::size_t before = bench::HeldBytes();
-    if (!Refuses(*state, file, path))
+    bool refused = false;
+    const std::size_t peak = bench::PeakBytesDuring([&] { refused = Refuses(*state, file, path); });
+    if (!refused)
         run.SkipWithError("not refused");
-    run.counters["peak_KiB"] = static_cast<double>(bench::PeakHeldBytes() - before) / 1024;
+    run.counters["peak_KiB"] = static_cast<double>(peak) / 1024;
     run.counters["file_bytes"] = static_cast<double>(file.Bytes.size());
     run.SetLabel(file.Lie);
     for (auto _ : run)
