@@ -86,8 +86,12 @@ int posix_memalign(void** result, std::size_t alignment, std::size_t size)
 
 namespace glimworth::bench {
 
-std::size_t HeldBytes() { return held.load(std::memory_order_relaxed); }
-std::size_t PeakHeldBytes() { return peak.load(std::memory_order_relaxed); }
-void ResetPeak() { peak.store(held.load(std::memory_order_relaxed), std::memory_order_relaxed); }
+std::size_t PeakBytesDuring(const std::function<void()>& work)
+{
+    const std::size_t before = held.load(std::memory_order_relaxed);
+    peak.store(before, std::memory_order_relaxed);
+    work();
+    return peak.load(std::memory_order_relaxed) - before;
+}
 
 } // namespace glimworth::bench

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 
 namespace glimworth::bench {
 
@@ -7,10 +8,8 @@ namespace glimworth::bench {
 // program's own allocations, Qt's and libpng's alike), so a benchmark can say
 // how much memory one call held at its peak.
 
-// Bytes held through malloc and its relatives now.
-std::size_t HeldBytes();
-// The most bytes held since the last ResetPeak.
-std::size_t PeakHeldBytes();
-void ResetPeak();
+// The most bytes held through malloc and its relatives while work ran,
+// beyond those held when it started.
+std::size_t PeakBytesDuring(const std::function<void()>& work);
 
 } // namespace glimworth::bench

@@ -1,4 +1,7 @@
 #pragma once
+#include <iterator>
+
+#include "glimworth/document/icon_document.h"
 #include "glimworth/document/pixel_slab.h"
 #include "glimworth/document/selection.h"
 #include "glimworth/services/special_colors.h"
@@ -19,6 +22,25 @@ inline PixelBuffer Picture(bool mostlyTransparent)
             buffer.at(x, y, PixelSlab::TransparencyPlane) = outside ? 0 : (x * y) % 256;
         }
     return buffer;
+}
+
+// Fills a document with 175 images of every side from 16 to 256 at every
+// depth, every pixel set.
+inline void FillWithEveryFormat(IconDocument& document)
+{
+    constexpr int sides[] = {16, 24, 32, 48, 64, 128, 256};
+    constexpr int16_t depths[] = {1, 4, 8, 24, 32};
+    document.ClearImages();
+    for (int i = 0; i < IconDocument::MaxImages; ++i) {
+        const int side = sides[i % std::size(sides)];
+        document.AddImage(static_cast<int16_t>(side - 1), static_cast<int16_t>(side - 1),
+                          depths[i % std::size(depths)], 0);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                document.Pixel(i, x, y, 0) = (x + y) % 17 == 0 ? TransparentColor : RGB(x, y, i);
+                document.Pixel(i, x, y, 1) = (x * y) % 256;
+            }
+    }
 }
 
 } // namespace glimworth::bench

@@ -10,6 +10,7 @@
 #include "glimworth/canvas/effects/effect_commands.h"
 #include "glimworth/canvas/effects/neighbourhood_filters.h"
 #include "glimworth/dialogs/adjustments.h"
+#include "glimworth/document/image_set/image_buffer.h"
 
 using namespace glimworth;
 using glimworth::bench::Picture;
@@ -62,10 +63,7 @@ void BlurCommand(benchmark::State& state)
     const PixelBuffer picture = Picture(state.range(0) != 0);
     DocumentView view;
     for (auto _ : state) {
-        for (int x = 0; x < 256; ++x)
-            for (int y = 0; y < 256; ++y)
-                for (int plane : {0, 1})
-                    editor.Document.Pixel(0, x, y, plane) = picture.at(x, y, plane);
+        WriteImageBuffer(editor.Document, 0, picture);
         glimworth::Blur(editor, view);
         benchmark::DoNotOptimize(editor.Document.Pixel(0, 128, 128, 0));
     }

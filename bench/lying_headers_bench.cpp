@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "allocation_counter.h"
+#include "bench_questions.h"
 #include "glimworth/document/formats/icon_file_reader.h"
 #include "glimworth/document/imports/picture_import.h"
 #include "glimworth/mainwindow/command_line.h"
@@ -19,18 +20,6 @@
 
 namespace glimworth {
 namespace {
-
-// Answers every message with OK and every other question with Cancel.
-class AnswerOK : public Questions {
-public:
-    int16_t MessageBox(const MessageBoxRequest&) override { return glimworth::AnswerOK; }
-    MessageWindowReply MessageWindow(const MessageWindowRequest&) override { return {}; }
-    std::optional<FileDialogReply> FileDialog(const FileDialogRequest&) override { return std::nullopt; }
-    void FormatDialog(FormatRequest&) override {}
-    std::optional<int32_t> ColorDialog(const ColorDialogRequest&) override { return std::nullopt; }
-    std::optional<std::string> FolderDialog(const FolderDialogRequest&) override { return std::nullopt; }
-    std::optional<FontChoice> FontDialog(const FontDialogRequest&) override { return std::nullopt; }
-};
 
 class NoDesktop : public platform::DesktopFolderIcon {
 public:
@@ -45,7 +34,7 @@ bool Refuses(EditorState& state, const test::LyingFile& file, const std::string&
     switch (file.Reader) {
     case test::LyingReader::Open: return !ReadIconFile(state, view, path).Succeeded();
     case test::LyingReader::Import: {
-        AnswerOK questions;
+        bench::FixedAnswers questions(AnswerOK);
         return !ImportImageFile(state, questions, view, path, nullptr, 100);
     }
     case test::LyingReader::Request: return ReadRequest(path).Refusal == RequestRefusal::Invalid;
@@ -53,7 +42,7 @@ bool Refuses(EditorState& state, const test::LyingFile& file, const std::string&
         return !platform::Registry({path, path + ".machine"}, false)
                     .SetValue(platform::RegistryRoot::CurrentUser, "Software", "", {});
     case test::LyingReader::DesktopIni: {
-        AnswerOK questions;
+        bench::FixedAnswers questions(AnswerOK);
         NoDesktop desktop;
         return !RemoveFolderIcon(std::filesystem::path(path).parent_path().string(), questions, desktop);
     }
@@ -78,11 +67,11 @@ void RefuseLyingHeader(benchmark::State& run, const test::LyingFile& file)
     // Memory is counted for an editor that has read nothing yet, so that no
     // buffer kept from an earlier call hides what this one takes.
     auto state = std::make_unique<EditorState>();
-    bench::ResetPeak();
-    const std::size_t before = bench::HeldBytes();
-    if (!Refuses(*state, file, path))
+    bool refused = false;
+    const std::size_t peak = bench::PeakBytesDuring([&] { refused = Refuses(*state, file, path); });
+    if (!refused)
         run.SkipWithError("not refused");
-    run.counters["peak_KiB"] = static_cast<double>(bench::PeakHeldBytes() - before) / 1024;
+    run.counters["peak_KiB"] = static_cast<double>(peak) / 1024;
     run.counters["file_bytes"] = static_cast<double>(file.Bytes.size());
     run.SetLabel(file.Lie);
     for (auto _ : run)

@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
-#include "glimworth/services/special_colors.h"
+#include "bench_pictures.h"
 #include "glimworth/shell/paper_sizes.h"
 #include "glimworth/shell/sheet_painter.h"
 
@@ -26,30 +26,13 @@ void EnsureGuiApplication()
     app = std::make_unique<QGuiApplication>(argc, argv);
 }
 
-// 175 images of every size from 16 to 256, every pixel set.
-IconDocument FullDocument()
-{
-    constexpr int sides[] = {16, 24, 32, 48, 64, 128, 256};
-    constexpr int depths[] = {1, 4, 8, 24, 32};
-    IconDocument document;
-    for (int i = 0; i < IconDocument::MaxImages; ++i) {
-        const int side = sides[i % 7];
-        document.AddImage(static_cast<int16_t>(side - 1), static_cast<int16_t>(side - 1),
-                          static_cast<int16_t>(depths[i % 5]), 0);
-        for (int y = 0; y < side; ++y)
-            for (int x = 0; x < side; ++x) {
-                document.Pixel(i, x, y, 0) = (x + y) % 17 == 0 ? TransparentColor : RGB(x, y, i);
-                document.Pixel(i, x, y, 1) = (x * y) % 256;
-            }
-    }
-    return document;
-}
 } // namespace
 
 static void PreviewPage175Images(benchmark::State& state)
 {
     EnsureGuiApplication();
-    const IconDocument document = FullDocument();
+    IconDocument document;
+    bench::FillWithEveryFormat(document);
     SheetText text;
     text.Title = "Icon Sheet";
     text.SubTitle = "175 images";

@@ -32,10 +32,7 @@ std::string FileOfLines(std::string text, const std::function<std::string(int)>&
 
 void Measure(benchmark::State& run, const std::string& file, const std::function<void()>& read)
 {
-    bench::ResetPeak();
-    const std::size_t before = bench::HeldBytes();
-    read();
-    run.counters["peak_per_byte"] = static_cast<double>(bench::PeakHeldBytes() - before) / file.size();
+    run.counters["peak_per_byte"] = static_cast<double>(bench::PeakBytesDuring(read)) / file.size();
     for (auto _ : run)
         read();
 }

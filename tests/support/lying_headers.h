@@ -4,10 +4,11 @@
 // reader of outside files must refuse its row cheaply. The tests check the
 // refusal and its message; the benchmark program times each row and counts
 // the memory it takes.
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/zlib_library.h"
 
 namespace glimworth::test {
 
@@ -39,22 +40,11 @@ struct Bytes {
     Bytes& zeros(std::size_t n) { Data.insert(Data.end(), n, 0); return *this; }
 };
 
-inline uint32_t Crc32(const uint8_t* data, std::size_t size)
-{
-    uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < size; ++i) {
-        crc ^= data[i];
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
-    }
-    return ~crc;
-}
-
 inline void PngChunk(Bytes& out, const std::string& type, const std::vector<uint8_t>& data)
 {
     Bytes body;
     body.text(type).bytes(data);
-    out.be32(static_cast<uint32_t>(data.size())).bytes(body.Data).be32(Crc32(body.Data.data(), body.Data.size()));
+    out.be32(static_cast<uint32_t>(data.size())).bytes(body.Data).be32(platform::ZlibLibrary::Open().Crc32(body.Data));
 }
 
 // A PNG of the given size and 16-bit RGBA whose image data is one short
