@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,13 +24,13 @@ std::string ResolveTarget(const std::string& target)
     return target;
 }
 
-// The mode the replaced file had, or the usual mode of a new file.
-mode_t ModeFor(const std::string& target)
+// The mode of the file being replaced; none for a new file.
+std::optional<mode_t> ExistingMode(const std::string& target)
 {
     struct stat info {};
     if (::stat(target.c_str(), &info) == 0)
         return info.st_mode & 07777;
-    return 0666;
+    return std::nullopt;
 }
 
 } // namespace
@@ -41,13 +42,13 @@ AtomicFile::AtomicFile(const std::string& target) : target_(ResolveTarget(target
         error_ = "No file name";
         return;
     }
-    const mode_t mode = ModeFor(target_);
+    const std::optional<mode_t> existing = ExistingMode(target_);
     std::random_device seed;
     std::mt19937 random(seed());
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         const auto name = "." + path.filename().string() + "." + std::to_string(random() % 1000000) + ".tmp";
         temporary_ = (path.parent_path() / name).string();
-        fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, existing.value_or(0666));
         if (fd_ < 0 && errno != EEXIST)
             break;
     }
@@ -56,8 +57,9 @@ AtomicFile::AtomicFile(const std::string& target) : target_(ResolveTarget(target
         temporary_.clear();
         return;
     }
-    // Keep the old file's mode even where the umask would narrow it.
-    if (::fchmod(fd_, mode) != 0)
+    // A replaced file keeps its mode even where the umask would narrow it; a
+    // new file gets the usual mode narrowed by the umask, as any program's.
+    if (existing && ::fchmod(fd_, *existing) != 0)
         Fail(errno);
 }
 

@@ -50,6 +50,19 @@ TEST(AtomicFile, KeepsTheModeAndWritesThroughLinks)
     EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
+TEST(AtomicFile, NewFilesFollowTheUmask)
+{
+    TempFolder folder;
+    const mode_t previous = ::umask(022);
+    const auto target = folder.File("settings.xml");
+    const bool written = WriteFileAtomically(target, "new");
+    ::umask(previous);
+    ASSERT_TRUE(written);
+    struct stat info {};
+    ::stat(target.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 07777, 0644u) << "never writable by others";
+}
+
 TEST(AtomicFile, ReportsWhatPreventedTheWrite)
 {
     TempFolder folder;
