@@ -53,16 +53,11 @@ void RegisterExtension(const FileTypeRegistration& where, const std::string& ext
     if (const FileTypeKeys* keys = AssociationKeysOf(extension)) {
         platform::Registry& registry = where.Registry;
         const auto root = RegistryRoot::CurrentUser;
-        const std::string extensionKey = UserExtensionKey(*keys);
+        // Each write makes its key and the keys above it.
         const std::string progID = UserProgIDKey(*keys);
-        CreateRegistryKey(registry, root, extensionKey);
-        SetRegistryString(registry, root, extensionKey, "", keys->ProgID);
-        CreateRegistryKey(registry, root, progID);
+        SetRegistryString(registry, root, UserExtensionKey(*keys), "", keys->ProgID);
         SetRegistryString(registry, root, progID, "", keys->TypeName);
-        CreateRegistryKey(registry, root, progID + DefaultIconKey);
         SetRegistryString(registry, root, progID + DefaultIconKey, "", "%1");
-        for (const char* level : {"\\Shell", "\\Shell\\Open", OpenCommandKey})
-            CreateRegistryKey(registry, root, progID + level);
         SetRegistryString(registry, root, progID + OpenCommandKey, "", OpenCommand(where.ProgramFolder));
     }
     if (notify)
