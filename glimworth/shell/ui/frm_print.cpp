@@ -27,7 +27,6 @@ namespace glimworth {
 namespace {
 
 constexpr const char* DefaultPaper = "(default)";
-constexpr double LayoutDotsPerInch = 96;
 
 QFont LabelFont(const FontChoice& choice)
 {
