@@ -5,30 +5,25 @@
 #include "glimworth/shell/registry_procedures.h"
 
 namespace glimworth::rebindle {
-namespace {
-
-constexpr const char* FileTypes[] = {"ico", "cur", "ani"};
-
-} // namespace
 
 void CreateAssociations(const FileTypeRegistration& where)
 {
-    for (const char* type : FileTypes)
-        RegisterExtension(where, type, false);
+    for (const FileTypeKeys& keys : EditorFileTypes())
+        RegisterExtension(where, keys.Extension, false);
     where.Notifier.AssociationsChanged();
 }
 
 void RemoveAssociations(const FileTypeRegistration& where)
 {
     const auto root = RegistryRoot::CurrentUser;
-    for (const char* type : FileTypes) {
-        const FileTypeKeys& keys = *AssociationKeysOf(type);
-        const std::string extensionKey = std::string(ClassesKey) + keys.ExtensionKey;
+    for (const FileTypeKeys& keys : EditorFileTypes()) {
+        const std::string extensionKey = UserExtensionKey(keys);
         if (UpperCase(GetRegistryString(where.Registry, root, extensionKey, "")) == UpperCase(keys.ProgID))
             DeleteRegistryKey(where.Registry, root, extensionKey);
-        const std::string progID = std::string(ClassesKey) + keys.ProgID;
-        for (const char* level : {"\\DefaultIcon", "\\Shell\\Open\\Command", "\\Shell\\Open", "\\Shell", ""})
-            DeleteRegistryKey(where.Registry, root, progID + level);
+        const std::string progID = UserProgIDKey(keys);
+        DeleteRegistryKey(where.Registry, root, progID + DefaultIconKey);
+        DeleteOpenCommandKeys(where.Registry, keys);
+        DeleteRegistryKey(where.Registry, root, progID);
     }
     where.Notifier.AssociationsChanged();
 }

@@ -19,9 +19,9 @@ constexpr const char* EditorProgram = "glimworth";
 const FileTypeKeys* EditorKeysNamedBy(const platform::Registry& registry, const std::string& extension)
 {
     const std::string progID = UpperCase(GetRegistryString(registry, RegistryRoot::ClassesRoot, "." + extension, ""));
-    for (const char* type : {"ico", "cur", "ani"})
-        if (const FileTypeKeys* keys = AssociationKeysOf(type); UpperCase(keys->ProgID) == progID)
-            return keys;
+    for (const FileTypeKeys& keys : EditorFileTypes())
+        if (UpperCase(keys.ProgID) == progID)
+            return &keys;
     return nullptr;
 }
 
@@ -61,15 +61,14 @@ void RestoreOpenCommand(platform::Registry& registry, const std::string& paramFi
     const FileTypeKeys* keys = EditorKeysNamedBy(registry, extension);
     if (!keys || !ParamFileExists(paramFile))
         return;
-    const std::string shell = std::string(ClassesKey) + keys->ProgID + "\\Shell";
     if (ReadParam(SwitchEntry, ParamSection, paramFile, "").empty()) {
-        for (const char* level : {"\\Open\\Command", "\\Open", ""})
-            DeleteRegistryKey(registry, RegistryRoot::CurrentUser, shell + level);
+        DeleteOpenCommandKeys(registry, *keys);
         return;
     }
     const std::string stored = ReadParam(extension + SwitchEntry, ParamSection, paramFile, "");
     if (const std::optional<std::string> folder = EditorFolderOf(stored))
-        SetRegistryString(registry, RegistryRoot::CurrentUser, shell + "\\Open\\Command", "", OpenCommand(*folder));
+        SetRegistryString(registry, RegistryRoot::CurrentUser, UserProgIDKey(*keys) + OpenCommandKey, "",
+                          OpenCommand(*folder));
 }
 
 void RunSortlink(const std::vector<std::string>& arguments, platform::Registry& registry, const std::string& paramFile)

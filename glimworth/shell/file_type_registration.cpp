@@ -42,8 +42,8 @@ bool Registered(const FileTypeRegistration& where, const FileTypeKeys& keys)
     const std::string progID = keys.ProgID;
     return UpperCase(classesValue(keys.ExtensionKey)) == UpperCase(progID) &&
            UpperCase(classesValue(progID)) == UpperCase(keys.TypeName) &&
-           classesValue(progID + "\\DefaultIcon") == "%1" &&
-           classesValue(progID + "\\Shell\\Open\\Command") == OpenCommand(where.ProgramFolder);
+           classesValue(progID + DefaultIconKey) == "%1" &&
+           classesValue(progID + OpenCommandKey) == OpenCommand(where.ProgramFolder);
 }
 
 } // namespace
@@ -53,17 +53,12 @@ void RegisterExtension(const FileTypeRegistration& where, const std::string& ext
     if (const FileTypeKeys* keys = AssociationKeysOf(extension)) {
         platform::Registry& registry = where.Registry;
         const auto root = RegistryRoot::CurrentUser;
-        const std::string extensionKey = std::string(ClassesKey) + keys->ExtensionKey;
-        const std::string progID = std::string(ClassesKey) + keys->ProgID;
-        CreateRegistryKey(registry, root, extensionKey);
-        SetRegistryString(registry, root, extensionKey, "", keys->ProgID);
-        CreateRegistryKey(registry, root, progID);
+        // Each write makes its key and the keys above it.
+        const std::string progID = UserProgIDKey(*keys);
+        SetRegistryString(registry, root, UserExtensionKey(*keys), "", keys->ProgID);
         SetRegistryString(registry, root, progID, "", keys->TypeName);
-        CreateRegistryKey(registry, root, progID + "\\DefaultIcon");
-        SetRegistryString(registry, root, progID + "\\DefaultIcon", "", "%1");
-        for (const char* level : {"\\Shell", "\\Shell\\Open", "\\Shell\\Open\\Command"})
-            CreateRegistryKey(registry, root, progID + level);
-        SetRegistryString(registry, root, progID + "\\Shell\\Open\\Command", "", OpenCommand(where.ProgramFolder));
+        SetRegistryString(registry, root, progID + DefaultIconKey, "", "%1");
+        SetRegistryString(registry, root, progID + OpenCommandKey, "", OpenCommand(where.ProgramFolder));
     }
     if (notify)
         where.Notifier.AssociationsChanged();

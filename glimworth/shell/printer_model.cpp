@@ -8,10 +8,6 @@
 
 namespace glimworth {
 
-namespace {
-constexpr double LayoutDotsPerInch = 96;
-}
-
 PrinterModel PdfPrinter()
 {
     PrinterModel printer;

@@ -48,8 +48,12 @@ struct OrientationChoice {
 };
 OrientationChoice ChooseOrientation(const PrinterModel& printer);
 
-// A page in layout pixels (1/96 inch): the whole sheet and its printable
-// area, whose origin is where printing starts.
+// The unit in which icon sheets are laid out, whatever the printer's
+// resolution: layout pixels of 1/96 inch.
+constexpr double LayoutDotsPerInch = 96;
+
+// A page in layout pixels: the whole sheet and its printable area, whose
+// origin is where printing starts.
 struct PageGeometry {
     double PhysicalWidth = 0;
     double PhysicalHeight = 0;

@@ -2,11 +2,6 @@
 
 namespace glimworth {
 
-void CreateRegistryKey(platform::Registry& registry, RegistryRoot root, const std::string& path)
-{
-    (void)registry.CreateKey(root, path);
-}
-
 std::string GetRegistryString(const platform::Registry& registry, RegistryRoot root, const std::string& path,
                               const std::string& name)
 {

@@ -12,9 +12,6 @@ namespace glimworth {
 
 using platform::RegistryRoot;
 
-// Makes the key and every missing key above it.
-void CreateRegistryKey(platform::Registry& registry, RegistryRoot root, const std::string& path);
-
 // The text of a string value up to its first NUL (all of it when it has
 // none); empty for a missing value, a missing key and any other type.
 std::string GetRegistryString(const platform::Registry& registry, RegistryRoot root, const std::string& path,

@@ -17,7 +17,6 @@ namespace glimworth {
 namespace {
 
 constexpr double PointsPerInch = 72;
-constexpr double LayoutDotsPerInch = 96;
 constexpr int PreviewCellWidth = 260;  // the cell width that sets the first leftover
 constexpr int TitleTop = 50;
 constexpr int SubTitleGap = 70;

@@ -10,8 +10,6 @@
 #include "glimworth/services/text_procedures.h"
 #include "glimworth/services/vb_rounding.h"
 #include "glimworth/services/xml_store.h"
-#include "glimworth/services/program_version.h"
-#include "glimworth/shell/version_texts.h"
 
 namespace glimworth {
 namespace {
@@ -126,7 +124,5 @@ void StoreStartupChoice(std::string& settingsXml, bool showAtStart)
 {
     SetXMLString("Settings\\Startup", showAtStart ? "0" : "2", settingsXml);
 }
-
-std::string StartDialogVersionLine() { return GetLangString("Constants", "Version", "Version") + " " + VersionText(); }
 
 } // namespace glimworth

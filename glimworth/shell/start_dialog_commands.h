@@ -47,7 +47,4 @@ void CreateCursor(ShellContext& context, bool animated);
 // ticked, "2" (a new icon of the default format) when not.
 void StoreStartupChoice(std::string& settingsXml, bool showAtStart);
 
-// The version line: "Version " and the running version's text.
-std::string StartDialogVersionLine();
-
 } // namespace glimworth

@@ -5,8 +5,16 @@
 
 namespace glimworth {
 
+namespace {
+
+std::string VersionWord() { return GetLangString("Constants", "Version", "Version") + " "; }
+
+} // namespace
+
 std::string VersionText() { return VersionNumbers() + " "; }
 
-std::string AboutVersionLine() { return GetLangString("Constants", "Version", "Version") + " " + VersionNumbers() + "  "; }
+std::string StartDialogVersionLine() { return VersionWord() + VersionText(); }
+
+std::string AboutVersionLine() { return VersionWord() + VersionNumbers() + "  "; }
 
 } // namespace glimworth

@@ -12,6 +12,8 @@ constexpr const char* LanguageName = "English";
 // Major, minor and revision joined by points, followed by one blank, as the
 // splash and start dialog show it.
 std::string VersionText();
+// "Version " and VersionText(), the start dialog's line.
+std::string StartDialogVersionLine();
 // "Version 3.2.3" and two blanks, the About window's line.
 std::string AboutVersionLine();
 

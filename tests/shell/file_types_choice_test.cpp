@@ -13,7 +13,6 @@ struct FileTypesFinish : ShellFixture {
     {
         return !GetRegistryString(registry, RegistryRoot::CurrentUser, "Software\\Classes\\." + extension, "").empty();
     }
-    std::string Check(const std::string& key) const { return GetXMLString("Settings\\" + key, state.SettingsXml, "(none)"); }
 };
 
 TEST_F(FileTypesFinish, AsPresetRegistersAllThreeAndGoesOnline)
@@ -21,7 +20,7 @@ TEST_F(FileTypesFinish, AsPresetRegistersAllThreeAndGoesOnline)
     FinishFileTypes(context, FileTypeChoices{});
     EXPECT_TRUE(Registered("ico") && Registered("ani") && Registered("cur"));
     EXPECT_EQ(notifier.Calls, 3);
-    EXPECT_EQ(Check("CheckICO"), "(none)");
+    EXPECT_EQ(Setting("CheckICO"), "(none)");
     EXPECT_EQ(opener.Opened, std::vector<std::string>{ActionPage("start")});
 }
 
@@ -32,7 +31,7 @@ TEST_F(FileTypesFinish, NothingTickedRegistersNothingButCanStillStopTheChecks)
     EXPECT_FALSE(Registered("ico") || Registered("ani") || Registered("cur"));
     EXPECT_EQ(notifier.Calls, 0);
     for (const char* key : {"CheckICO", "CheckCUR", "CheckANI"})
-        EXPECT_EQ(Check(key), "0") << key;
+        EXPECT_EQ(Setting(key), "0") << key;
     ASSERT_EQ(opener.Opened.size(), 1u);
     EXPECT_NE(opener.Opened[0].find("Tutorial.htm"), std::string::npos);
 }
@@ -43,7 +42,7 @@ TEST_F(FileTypesFinish, OnlyIconsTickedRegistersIcons)
     FinishFileTypes(context, choices);
     EXPECT_TRUE(Registered("ico"));
     EXPECT_FALSE(Registered("ani") || Registered("cur"));
-    EXPECT_EQ(Check("CheckCUR"), "0");
+    EXPECT_EQ(Setting("CheckCUR"), "0");
     EXPECT_TRUE(opener.Opened.empty());
 }
 

@@ -8,12 +8,7 @@
 namespace glimworth::test {
 namespace {
 
-struct PreferencesLogic : ShellFixture {
-    std::string Setting(const std::string& key) const
-    {
-        return GetXMLString("Settings\\" + key, state.SettingsXml, "(none)");
-    }
-};
+using PreferencesLogic = ShellFixture;
 
 TEST_F(PreferencesLogic, WithoutSettingsEveryPreferenceHasItsDefault)
 {
@@ -60,13 +55,7 @@ TEST_F(PreferencesLogic, ReadsTruthValuesNumbersAndHandEditedText)
 TEST_F(PreferencesLogic, WritesEverySettingInItsStoredForm)
 {
     WritePreferences(Preferences{}, state.SettingsXml);
-    EXPECT_EQ(Setting("Splash"), "1");
-    EXPECT_EQ(Setting("CheckICO"), "True");
-    EXPECT_EQ(Setting("CheckCUR"), "True");
-    EXPECT_EQ(Setting("CheckANI"), "True");
-    EXPECT_EQ(Setting("ExportBackcolor"), "16777215");
-    EXPECT_EQ(Setting("BlankIcon"), "0");
-    EXPECT_EQ(Setting("Startup"), "0");
+    ExpectDefaultPreferencesIn(state.SettingsXml);
 
     const Preferences changed{255, 2, 4, false, true, false, true};
     WritePreferences(changed, state.SettingsXml);
@@ -91,7 +80,7 @@ TEST_F(PreferencesLogic, ClearingRemovesFilesAndDocumentsClearAllAfterAsking)
     SetXMLString("Settings\\RecentFile2", "/a.ico", state.SettingsXml);
     ClearRecentFiles(state.SettingsXml);
     for (const char* key : {"RecentFile1", "RecentFile2", "RecentFile3", "RecentFile4"})
-        EXPECT_EQ(GetXMLString(std::string("Settings\\") + key, state.SettingsXml, "(none)"), "") << key;
+        EXPECT_EQ(Setting(key), "") << key;
 
     SetXMLString("Messages\\Hint", "True", state.MessagesXml);
     SavePreferenceFiles(state);

@@ -41,7 +41,7 @@ TEST_F(RegistryProcedures, ReadsStringsUpToTheirFirstNulAndNothingElse)
 
 TEST_F(RegistryProcedures, WritesCreateTheMissingLevelsAndStoreTheTerminator)
 {
-    CreateRegistryKey(registry, RegistryRoot::CurrentUser, "Software");
+    registry.CreateKey(RegistryRoot::CurrentUser, "Software");
     SetRegistryString(registry, RegistryRoot::CurrentUser, "Software\\Tarnwick\\Glimworth", "", "three deep");
     EXPECT_EQ(GetRegistryString(registry, RegistryRoot::CurrentUser, "Software\\Tarnwick\\Glimworth", ""), "three deep");
     EXPECT_EQ(registry.QueryValue(RegistryRoot::CurrentUser, "Software\\Tarnwick\\Glimworth", ""),
@@ -60,7 +60,7 @@ TEST_F(RegistryProcedures, RefusedChangesToTheMachineAreSilent)
     SetRegistryString(registry, RegistryRoot::LocalMachine, "Software\\Classes\\.ico", "", "new");
     DeleteRegistryValue(registry, RegistryRoot::LocalMachine, "Software\\Classes\\.ico", "");
     DeleteRegistryKey(registry, RegistryRoot::LocalMachine, "Software\\Classes\\.ico");
-    CreateRegistryKey(registry, RegistryRoot::LocalMachine, "Software\\Other");
+    SetRegistryString(registry, RegistryRoot::LocalMachine, "Software\\Other", "", "new");
     EXPECT_EQ(GetRegistryString(registry, RegistryRoot::LocalMachine, "Software\\Classes\\.ico", ""), "old");
     EXPECT_FALSE(registry.KeyExists(RegistryRoot::LocalMachine, "Software\\Other"));
 }

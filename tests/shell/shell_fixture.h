@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "glimworth/services/xml_store.h"
 #include "glimworth/shell/shell_context.h"
 #include "support/counting_notifier.h"
 #include "support/recording_opener.h"
@@ -11,6 +12,28 @@
 #include "support/temp_folder.h"
 
 namespace glimworth::test {
+
+// A setting's text in a settings document; "(none)" when it is missing.
+inline std::string SettingIn(const std::string& settingsXml, const std::string& key)
+{
+    return GetXMLString("Settings\\" + key, settingsXml, "(none)");
+}
+
+// Every preference at its default, in the form it is stored in.
+inline void ExpectDefaultPreferencesIn(const std::string& settingsXml)
+{
+    const std::pair<const char*, const char*> stored[] = {
+        {"Splash", "1"},
+        {"CheckICO", "True"},
+        {"CheckCUR", "True"},
+        {"CheckANI", "True"},
+        {"ExportBackcolor", "16777215"},
+        {"BlankIcon", "0"},
+        {"Startup", "0"},
+    };
+    for (const auto& [key, text] : stored)
+        EXPECT_EQ(SettingIn(settingsXml, key), text) << key;
+}
 
 // The main window as the shell's dialogs see it.
 struct ShellView : DocumentView {
@@ -55,6 +78,9 @@ struct ShellFixture : ::testing::Test {
         state.SettingsFile = folder.File("data/settings.xml");
         state.MessagesFile = folder.File("data/messages.xml");
     }
+
+    // A setting's text in the editor's settings document.
+    std::string Setting(const std::string& key) const { return SettingIn(state.SettingsXml, key); }
 
     // Writes a template file ("width,height,colour,compressed" lines).
     void WriteTemplate(bool builtIn, const std::string& name, const std::string& lines)

@@ -27,7 +27,6 @@ namespace glimworth {
 namespace {
 
 constexpr const char* DefaultPaper = "(default)";
-constexpr double LayoutDotsPerInch = 96;
 
 QFont LabelFont(const FontChoice& choice)
 {
@@ -78,11 +77,13 @@ frmPrint::frmPrint(QWidget* owner, ShellContext& context, std::vector<PrinterMod
     if (current == printers_.end())
         current = printers_.begin();
     connect(cboPrinters, &QComboBox::currentIndexChanged, this, &frmPrint::cboPrintersClick);
+    // Choosing the printer fills the papers and draws the preview.
     if (current != printers_.end()) {
         cboPrinters->setCurrentIndex(-1);
         cboPrinters->setCurrentIndex(static_cast<int>(current - printers_.begin()));
+    } else {
+        PreviewPage();
     }
-    PreviewPage();
 }
 
 void frmPrint::BuildPrinterFrame()

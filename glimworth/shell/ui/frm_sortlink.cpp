@@ -34,19 +34,19 @@ frmSortlink::frmSortlink(ShellContext& context, const QPixmap& banner) : QDialog
     picRegister = AddPage("picRegister", "Register File Types");
     AddLabel(picRegister, "lblTypes",
              "Glimworth will be set as the default editor for the file types checked below.", 0, 360, PageWidth, 300);
-    chkICO = AddCheck(picRegister, "chkICO", "Icon Files (*.ico)", 780, true);
+    chkICO = AddCheck(picRegister, "chkICO", "Icon Files (*.ico)", 720, 780, true);
     AddSymbol(picRegister, "imgICO", ShellSymbol::NewIcon, 780);
     AddLabel(picRegister, "lblICO", "Icons are small graphics that represent files and applications.", 720, 1050,
              6300, 255);
-    chkANI = AddCheck(picRegister, "chkANI", "Animated Cursor Files (*.ani)", 1500, true);
+    chkANI = AddCheck(picRegister, "chkANI", "Animated Cursor Files (*.ani)", 720, 1500, true);
     AddSymbol(picRegister, "imgANI", ShellSymbol::AnimatedCursor, 1500);
     AddLabel(picRegister, "lblANI", "Animated Cursors consist of several icons played as an animation.", 720, 1770,
              6300, 255);
-    chkCUR = AddCheck(picRegister, "chkCUR", "Cursor Files (*.cur)", 2220, true);
+    chkCUR = AddCheck(picRegister, "chkCUR", "Cursor Files (*.cur)", 720, 2220, true);
     AddSymbol(picRegister, "imgCUR", ShellSymbol::NewCursor, 2220);
     AddLabel(picRegister, "lblCUR", "Cursors are static mouse pointers.", 720, 2490, 6300, 255);
-    chkCheck = AddCheck(picRegister, "chkCheck", "Tell me if another application changes these settings", 3060, true);
-    chkCheck->move(0, chkCheck->y());
+    chkCheck =
+        AddCheck(picRegister, "chkCheck", "Tell me if another application changes these settings", 0, 3060, true);
 
     picOnline = AddPage("picOnline", "Glimworth Online");
     AddLabel(picOnline, "lblOnline1",
@@ -59,8 +59,7 @@ frmSortlink::frmSortlink(ShellContext& context, const QPixmap& banner) : QDialog
     AddLabel(picOnline, "lblOnline4", Bullet + "Check for updates", 240, 1740, PageWidth, 255);
     AddLabel(picOnline, "lblOnline5", Bullet + "Sign up for our free newsletter (optional)", 240, 2010, PageWidth,
              255);
-    chkOnline = AddCheck(picOnline, "chkOnline", "Go to Glimworth Online now", 3060, true);
-    chkOnline->move(0, chkOnline->y());
+    chkOnline = AddCheck(picOnline, "chkOnline", "Go to Glimworth Online now", 0, 3060, true);
 
     picHelp = AddPage("picHelp", "Getting Started Tutorial");
     AddLabel(picHelp, "lblHelp1",
@@ -75,8 +74,7 @@ frmSortlink::frmSortlink(ShellContext& context, const QPixmap& banner) : QDialog
     }
     AddLabel(picHelp, "lblNote", "Note: You can view this later by clicking Help->Getting Started", 0, 2700,
              PageWidth, 255);
-    chkHelp = AddCheck(picHelp, "chkHelp", "Show me the Getting Started tutorial", 3060, false);
-    chkHelp->move(0, chkHelp->y());
+    chkHelp = AddCheck(picHelp, "chkHelp", "Show me the Getting Started tutorial", 0, 3060, false);
     picOnline->hide();
     picHelp->hide();
 
@@ -94,9 +92,10 @@ QWidget* frmSortlink::AddPage(const char* name, const char* title)
     return page;
 }
 
-QCheckBox* frmSortlink::AddCheck(QWidget* page, const char* name, const char* caption, int top, bool ticked)
+QCheckBox* frmSortlink::AddCheck(QWidget* page, const char* name, const char* caption, int left, int top,
+                                  bool ticked)
 {
-    auto* box = Place(new QCheckBox(caption, page), name, 720, top - 30, 6300, 285);
+    auto* box = Place(new QCheckBox(caption, page), name, left, top - 30, 6300, 285);
     box->setChecked(ticked);
     return box;
 }

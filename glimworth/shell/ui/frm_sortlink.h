@@ -32,7 +32,7 @@ public:
 
 private:
     QWidget* AddPage(const char* name, const char* title);
-    QCheckBox* AddCheck(QWidget* page, const char* name, const char* caption, int top, bool ticked);
+    QCheckBox* AddCheck(QWidget* page, const char* name, const char* caption, int left, int top, bool ticked);
 
     ShellContext& context_;
 };

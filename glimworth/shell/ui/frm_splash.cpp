@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "glimworth/services/program_version.h"
 #include "glimworth/shell/version_texts.h"
 #include "glimworth/shell/shell_pictures.h"
 #include "glimworth/shell/ui/shell_controls.h"

@@ -23,14 +23,8 @@ struct PreferencesWindow : ShellFixture {
         WriteTemplate(true, "Windows Vista", "16,16,4,0\n");
         WriteTemplate(false, "Mine", "32,32,4,0\n");
     }
-    std::string Stored(const std::string& key) const
-    {
-        return GetXMLString("Settings\\" + key, TempFolder::Read(state.SettingsFile), "(none)");
-    }
-    std::string Setting(const std::string& key) const
-    {
-        return GetXMLString("Settings\\" + key, state.SettingsXml, "(none)");
-    }
+    // A setting's text in the settings file.
+    std::string Stored(const std::string& key) const { return SettingIn(TempFolder::Read(state.SettingsFile), key); }
     static void Choose(QListWidget* list, int row)
     {
         list->setCurrentRow(row);
@@ -55,13 +49,7 @@ TEST_F(PreferencesWindow, WithoutSettingsShowsTheDefaultsAndOKWritesThem)
     EXPECT_EQ(dialog.lstTemplates->count(), 2);
 
     dialog.cmdOKClick();
-    EXPECT_EQ(Stored("Splash"), "1");
-    EXPECT_EQ(Stored("CheckICO"), "True");
-    EXPECT_EQ(Stored("CheckCUR"), "True");
-    EXPECT_EQ(Stored("CheckANI"), "True");
-    EXPECT_EQ(Stored("ExportBackcolor"), "16777215");
-    EXPECT_EQ(Stored("BlankIcon"), "0");
-    EXPECT_EQ(Stored("Startup"), "0");
+    ExpectDefaultPreferencesIn(TempFolder::Read(state.SettingsFile));
     EXPECT_FALSE(std::filesystem::exists(state.MessagesFile)) << "an empty messages document is not written";
     EXPECT_EQ(view.RecentListLoads, 1);
 }
