@@ -107,7 +107,9 @@ void frmPrint::BuildPaperFrame()
     optDraft = Place(new QRadioButton("Draft", picPaper), "optDraft", 3360, 480, 1095, 255);
     optHighest->setChecked(true);
     chkMonochrome = Place(new QCheckBox("Monochrome Printing", picPaper), "chkMonochrome", 0, 840, 3975, 255);
-    auto* picContainer = Place(new QWidget(picPaper), "picContainer", 4440, 0, 1455, 495);
+    // Lower than the quality row's top: the frame's border runs through the
+    // top of the container, and the first option's circle would sit on it.
+    auto* picContainer = Place(new QWidget(picPaper), "picContainer", 4440, 120, 1455, 495);
     optPortrait = Place(new QRadioButton("Portrait", picContainer), "optPortrait", 0, 0, 1095, 240);
     optLandscape = Place(new QRadioButton("Landscape", picContainer), "optLandscape", 0, 240, 1215, 255);
     optPortrait->setChecked(true);
