@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/atomic_file.h"
+#include "platform/descriptor.h"
 #include "platform/small_file.h"
 #include "platform/user_folders.h"
 
@@ -27,25 +28,16 @@ constexpr const char* ClassesPath = "Software\\Classes";
 class HiveLock {
 public:
     explicit HiveLock(const std::string& hiveFile)
+        : fd_(::open((hiveFile + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666))
     {
-        fd_ = ::open((hiveFile + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0)
-            if (errno != EINTR) {
-                ::close(fd_);
-                fd_ = -1;
-            }
+        while (fd_.Get() >= 0 && ::flock(fd_.Get(), LOCK_EX) != 0)
+            if (errno != EINTR)
+                fd_.Reset();
     }
-    ~HiveLock()
-    {
-        if (fd_ >= 0)
-            ::close(fd_); // closing releases the lock
-    }
-    HiveLock(const HiveLock&) = delete;
-    HiveLock& operator=(const HiveLock&) = delete;
-    bool Held() const { return fd_ >= 0; }
+    bool Held() const { return fd_.Get() >= 0; }
 
 private:
-    int fd_ = -1;
+    Descriptor fd_; // closing it releases the lock
 };
 
 enum class HiveState { Missing, Parsed, Unreadable };
