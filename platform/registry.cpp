@@ -51,9 +51,9 @@ LoadedHive LoadHive(const std::string& file)
 {
     LoadedHive hive;
     std::error_code error;
-    if (!std::filesystem::exists(file, error))
-        return hive;
     const std::optional<std::string> text = ReadSmallFile(file, MaxHiveSize, error);
+    if (error == std::errc::no_such_file_or_directory)
+        return hive;
     std::optional<HiveKey> parsed = text ? ParseHive(*text) : std::nullopt;
     hive.State = parsed ? HiveState::Parsed : HiveState::Unreadable;
     if (parsed)
