@@ -164,37 +164,30 @@ bool Registry::CreateKey(RegistryRoot root, const std::string& path)
     });
 }
 
+std::vector<Registry::Location> Registry::ReadSources(RegistryRoot root, const std::string& path) const
+{
+    if (root != RegistryRoot::ClassesRoot) {
+        std::optional<Location> location = Locate(root, path, false);
+        return location ? std::vector<Location>{std::move(*location)} : std::vector<Location>{};
+    }
+    const std::optional<std::vector<std::string>> parts = SplitKeyPath(path);
+    if (!parts)
+        return {};
+    return {{hives_.UserFile, ClassesParts(*parts)}, {hives_.MachineFile, ClassesParts(*parts)}};
+}
+
 bool Registry::KeyExists(RegistryRoot root, const std::string& path) const
 {
-    if (root == RegistryRoot::ClassesRoot) {
-        const std::optional<std::vector<std::string>> parts = SplitKeyPath(path);
-        if (!parts)
-            return false;
-        for (const std::string& file : {hives_.UserFile, hives_.MachineFile})
-            if (const LoadedHive hive = LoadHive(file); FindKey(hive.Root, ClassesParts(*parts)))
-                return true;
-        return false;
-    }
-    const std::optional<Location> location = Locate(root, path, false);
-    if (!location)
-        return false;
-    const LoadedHive hive = LoadHive(location->File);
-    return FindKey(hive.Root, location->Parts) != nullptr;
+    for (const Location& source : ReadSources(root, path))
+        if (const LoadedHive hive = LoadHive(source.File); FindKey(hive.Root, source.Parts))
+            return true;
+    return false;
 }
 
 std::optional<RegistryValue> Registry::QueryValue(RegistryRoot root, const std::string& path,
                                                   const std::string& name) const
 {
-    std::vector<Location> sources;
-    if (root == RegistryRoot::ClassesRoot) {
-        const std::optional<std::vector<std::string>> parts = SplitKeyPath(path);
-        if (!parts)
-            return std::nullopt;
-        sources = {{hives_.UserFile, ClassesParts(*parts)}, {hives_.MachineFile, ClassesParts(*parts)}};
-    } else if (std::optional<Location> location = Locate(root, path, false)) {
-        sources.push_back(std::move(*location));
-    }
-    for (const Location& source : sources) {
+    for (const Location& source : ReadSources(root, path)) {
         const LoadedHive hive = LoadHive(source.File);
         if (const HiveKey* key = FindKey(hive.Root, source.Parts))
             if (const RegistryValue* value = key->Value(name))
