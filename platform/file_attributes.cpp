@@ -8,6 +8,8 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
+#include "platform/descriptor.h"
+
 namespace glimworth::platform {
 namespace {
 
@@ -18,24 +20,21 @@ public:
         : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK))
     {
         struct statfs info {};
-        if (fd_ >= 0 && (::fstatfs(fd_, &info) != 0 || info.f_type != MSDOS_SUPER_MAGIC)) {
-            ::close(fd_);
-            fd_ = -1;
-        }
+        if (fd_.Get() >= 0 && (::fstatfs(fd_.Get(), &info) != 0 || info.f_type != MSDOS_SUPER_MAGIC))
+            fd_.Reset();
     }
-    ~FatHandle()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FatHandle(const FatHandle&) = delete;
-    FatHandle& operator=(const FatHandle&) = delete;
 
-    bool Get(uint32_t& attributes) const { return fd_ >= 0 && ::ioctl(fd_, FAT_IOCTL_GET_ATTRIBUTES, &attributes) == 0; }
-    bool Set(uint32_t attributes) const { return fd_ >= 0 && ::ioctl(fd_, FAT_IOCTL_SET_ATTRIBUTES, &attributes) == 0; }
+    bool Get(uint32_t& attributes) const
+    {
+        return fd_.Get() >= 0 && ::ioctl(fd_.Get(), FAT_IOCTL_GET_ATTRIBUTES, &attributes) == 0;
+    }
+    bool Set(uint32_t attributes) const
+    {
+        return fd_.Get() >= 0 && ::ioctl(fd_.Get(), FAT_IOCTL_SET_ATTRIBUTES, &attributes) == 0;
+    }
 
 private:
-    int fd_;
+    Descriptor fd_;
 };
 
 } // namespace

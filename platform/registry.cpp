@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/atomic_file.h"
+#include "platform/descriptor.h"
 #include "platform/small_file.h"
 #include "platform/user_folders.h"
 
@@ -27,25 +28,16 @@ constexpr const char* ClassesPath = "Software\\Classes";
 class HiveLock {
 public:
     explicit HiveLock(const std::string& hiveFile)
+        : fd_(::open((hiveFile + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666))
     {
-        fd_ = ::open((hiveFile + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0)
-            if (errno != EINTR) {
-                ::close(fd_);
-                fd_ = -1;
-            }
+        while (fd_.Get() >= 0 && ::flock(fd_.Get(), LOCK_EX) != 0)
+            if (errno != EINTR)
+                fd_.Reset();
     }
-    ~HiveLock()
-    {
-        if (fd_ >= 0)
-            ::close(fd_); // closing releases the lock
-    }
-    HiveLock(const HiveLock&) = delete;
-    HiveLock& operator=(const HiveLock&) = delete;
-    bool Held() const { return fd_ >= 0; }
+    bool Held() const { return fd_.Get() >= 0; }
 
 private:
-    int fd_ = -1;
+    Descriptor fd_; // closing it releases the lock
 };
 
 enum class HiveState { Missing, Parsed, Unreadable };
@@ -59,9 +51,9 @@ LoadedHive LoadHive(const std::string& file)
 {
     LoadedHive hive;
     std::error_code error;
-    if (!std::filesystem::exists(file, error))
-        return hive;
     const std::optional<std::string> text = ReadSmallFile(file, MaxHiveSize, error);
+    if (error == std::errc::no_such_file_or_directory)
+        return hive;
     std::optional<HiveKey> parsed = text ? ParseHive(*text) : std::nullopt;
     hive.State = parsed ? HiveState::Parsed : HiveState::Unreadable;
     if (parsed)
@@ -172,37 +164,30 @@ bool Registry::CreateKey(RegistryRoot root, const std::string& path)
     });
 }
 
+std::vector<Registry::Location> Registry::ReadSources(RegistryRoot root, const std::string& path) const
+{
+    if (root != RegistryRoot::ClassesRoot) {
+        std::optional<Location> location = Locate(root, path, false);
+        return location ? std::vector<Location>{std::move(*location)} : std::vector<Location>{};
+    }
+    const std::optional<std::vector<std::string>> parts = SplitKeyPath(path);
+    if (!parts)
+        return {};
+    return {{hives_.UserFile, ClassesParts(*parts)}, {hives_.MachineFile, ClassesParts(*parts)}};
+}
+
 bool Registry::KeyExists(RegistryRoot root, const std::string& path) const
 {
-    if (root == RegistryRoot::ClassesRoot) {
-        const std::optional<std::vector<std::string>> parts = SplitKeyPath(path);
-        if (!parts)
-            return false;
-        for (const std::string& file : {hives_.UserFile, hives_.MachineFile})
-            if (const LoadedHive hive = LoadHive(file); FindKey(hive.Root, ClassesParts(*parts)))
-                return true;
-        return false;
-    }
-    const std::optional<Location> location = Locate(root, path, false);
-    if (!location)
-        return false;
-    const LoadedHive hive = LoadHive(location->File);
-    return FindKey(hive.Root, location->Parts) != nullptr;
+    for (const Location& source : ReadSources(root, path))
+        if (const LoadedHive hive = LoadHive(source.File); FindKey(hive.Root, source.Parts))
+            return true;
+    return false;
 }
 
 std::optional<RegistryValue> Registry::QueryValue(RegistryRoot root, const std::string& path,
                                                   const std::string& name) const
 {
-    std::vector<Location> sources;
-    if (root == RegistryRoot::ClassesRoot) {
-        const std::optional<std::vector<std::string>> parts = SplitKeyPath(path);
-        if (!parts)
-            return std::nullopt;
-        sources = {{hives_.UserFile, ClassesParts(*parts)}, {hives_.MachineFile, ClassesParts(*parts)}};
-    } else if (std::optional<Location> location = Locate(root, path, false)) {
-        sources.push_back(std::move(*location));
-    }
-    for (const Location& source : sources) {
+    for (const Location& source : ReadSources(root, path)) {
         const LoadedHive hive = LoadHive(source.File);
         if (const HiveKey* key = FindKey(hive.Root, source.Parts))
             if (const RegistryValue* value = key->Value(name))

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/registry_hive.h"
 
@@ -54,6 +55,9 @@ public:
 private:
     struct Location; // a hive file and the key path inside it
     std::optional<Location> Locate(RegistryRoot root, const std::string& path, bool forWriting) const;
+    // Where a read looks, in order: for ClassesRoot the user's
+    // "Software\Classes" before the machine's; none for a path that is not one.
+    std::vector<Location> ReadSources(RegistryRoot root, const std::string& path) const;
     template <typename Change>
     bool ChangeHive(const Location& location, Change change);
 

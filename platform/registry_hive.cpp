@@ -50,17 +50,6 @@ std::string Quote(const std::string& bytes)
     return quoted + "\"";
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // Reads a quoted text at position; the position moves past it.
 std::optional<std::string> Unquote(std::string_view line, std::size_t& position)
 {
@@ -82,9 +71,13 @@ std::optional<std::string> Unquote(std::string_view line, std::size_t& position)
         const char escaped = line[position];
         if (escaped == '\\' || escaped == '"') {
             bytes += escaped;
-        } else if (escaped == 'x' && position + 2 < line.size() && HexDigit(line[position + 1]) >= 0 &&
-                   HexDigit(line[position + 2]) >= 0) {
-            bytes += static_cast<char>(HexDigit(line[position + 1]) * 16 + HexDigit(line[position + 2]));
+        } else if (escaped == 'x' && position + 2 < line.size()) {
+            // Two hexadecimal digits, either case.
+            unsigned char byte = 0;
+            const char* digits = line.data() + position + 1;
+            if (std::from_chars(digits, digits + 2, byte, 16).ptr != digits + 2)
+                return std::nullopt;
+            bytes += static_cast<char>(byte);
             position += 2;
         } else {
             return std::nullopt;

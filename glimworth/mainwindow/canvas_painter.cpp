@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "glimworth/services/colour_procedures.h"
+#include "glimworth/services/colour_qrgb.h"
 #include "glimworth/services/vb_rounding.h"
 #include "glimworth/document/drawing_state.h"
 #include "glimworth/services/special_colors.h"
@@ -14,8 +15,6 @@ namespace {
 
 constexpr QRgb GridDark = qRgb(64, 64, 64);
 constexpr QRgb GridLight = qRgb(192, 192, 192);
-
-QRgb ToQRgb(int32_t color) { return qRgb(GetRed(color), GetGreen(color), GetBlue(color)); }
 
 // A colour with opacity alpha over one checker shade.
 QRgb OverChecker(int32_t color, int alpha, int32_t checker)

@@ -11,14 +11,6 @@ namespace {
 
 constexpr const char* LogSwitch = "/log";
 
-std::string Trim(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 bool EndsWith(const std::string& text, const std::string& end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -111,10 +103,10 @@ MessageBoxRequest Exclamation(const std::string& text)
 CommandLine ReadCommandLine(const std::string& argumentText)
 {
     CommandLine line;
-    std::string text = Trim(argumentText);
+    std::string text = TrimSpaces(argumentText);
     std::erase(text, '"');
     line.ShowLog = TakeLogSwitch(text);
-    line.Path = Trim(text);
+    line.Path = TrimSpaces(text);
     return line;
 }
 

@@ -1,6 +1,7 @@
 #include "glimworth/mainwindow/launchers.h"
 
-#include "glimworth/services/help_and_shell.h"
+#include <algorithm>
+
 #include "glimworth/services/path_procedures.h"
 
 namespace glimworth {
@@ -20,28 +21,33 @@ void StartIconCustomizer(Questions& questions, platform::ProgramLauncher& launch
     questions.MessageBox(missing);
 }
 
+namespace {
+// The last template of exactly that name; -1 when none has it.
+int LastTemplateNamed(const TemplateTable& templates, const std::string& name)
+{
+    int index = -1;
+    for (int t = 0; t <= templates.TemplateCount; ++t)
+        if (templates.TemplateList[static_cast<std::size_t>(t)].TemplateName == name)
+            index = t;
+    return index;
+}
+} // namespace
+
 int DefaultTemplateIndex(const TemplateTable& templates)
 {
     if (templates.TemplateCount < 0)
         return -1;
-    int index = 0;
-    for (int t = 0; t <= templates.TemplateCount; ++t)
-        if (templates.TemplateList[static_cast<std::size_t>(t)].TemplateName == "Windows Vista")
-            index = t;
-    return index;
+    return std::max(LastTemplateNamed(templates, "Windows Vista"), 0);
 }
 
 TemplateChoice ChoiceAfterPreferences(const TemplateTable& templates, const std::optional<std::string>& before)
 {
     if (!before)
         return {};
-    TemplateChoice choice;
-    for (int t = 0; t <= templates.TemplateCount; ++t)
-        if (templates.TemplateList[static_cast<std::size_t>(t)].TemplateName == *before)
-            choice.TemplateIndex = t;
-    if (choice.TemplateIndex < 0)
-        choice = {DefaultTemplateIndex(templates), true};
-    return choice;
+    const int index = LastTemplateNamed(templates, *before);
+    if (index < 0)
+        return {DefaultTemplateIndex(templates), true};
+    return {index, false};
 }
 
 void TellTemplateRemoved(Questions& questions)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "glimworth/services/colour_procedures.h"
+#include "glimworth/services/colour_qrgb.h"
 #include "glimworth/document/drawing_state.h"
 #include "glimworth/services/special_colors.h"
 
@@ -43,7 +44,7 @@ QImage PaintPreview(const IconDocument& document, int index, PreviewColors color
                 shown = InvertColor(background);
             else
                 shown = BlendColors(background, pixel, 255 - slab.at(x, y, PixelSlab::TransparencyPlane));
-            row[x] = qRgb(GetRed(shown), GetGreen(shown), GetBlue(shown));
+            row[x] = ToQRgb(shown);
         }
     }
     return preview;

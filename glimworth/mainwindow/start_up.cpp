@@ -162,8 +162,8 @@ FirstDocument OpenFirstDocument(EditorState& state, DocumentView& view, Question
     return {outcome.FileOpened, outcome.ShowLog};
 }
 
-StartUpEnd FinishStartUp(EditorState& state, DocumentView& view, Questions& questions,
-                         const StartUpEnvironment& environment, bool fileFromCommandLine, ShellWindows& windows)
+StartUpEnd FinishStartUp(EditorState& state, Questions& questions, const StartUpEnvironment& environment,
+                         bool fileFromCommandLine, ShellWindows& windows)
 {
     StartUpEnd end;
     const int16_t uses = UseCount(state);
@@ -195,7 +195,7 @@ StartUpEnd FinishStartUp(EditorState& state, DocumentView& view, Questions& ques
     // New with the start dialog; the first document has nothing to save, so
     // only the dialog remains of it. A window without one keeps that document.
     if (NumberSetting(state, "Startup", 0) == 0 && !fileFromCommandLine)
-        view.ShowStartDialog();
+        windows.ShowStartDialog();
     SaveXMLFile(state.SettingsXml, state.SettingsFile);
     return end;
 }

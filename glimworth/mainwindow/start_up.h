@@ -68,8 +68,8 @@ struct StartUpEnd {
 // "ico", "ani" and "cur", each while its "Settings\Check..." is exactly
 // "True"; then in request mode shows the request welcome, or else, when
 // "Settings\Startup" is 0 and no file came from the command line, the start
-// dialog (New's, through the view), and writes the settings document.
-StartUpEnd FinishStartUp(EditorState& state, DocumentView& view, Questions& questions,
-                         const StartUpEnvironment& environment, bool fileFromCommandLine, ShellWindows& windows);
+// dialog, and writes the settings document.
+StartUpEnd FinishStartUp(EditorState& state, Questions& questions, const StartUpEnvironment& environment,
+                         bool fileFromCommandLine, ShellWindows& windows);
 
 } // namespace glimworth

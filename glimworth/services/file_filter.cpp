@@ -1,5 +1,7 @@
 #include "glimworth/services/file_filter.h"
 
+#include "glimworth/services/text_procedures.h"
+
 namespace glimworth {
 namespace {
 
@@ -42,11 +44,10 @@ std::vector<std::string> ConvertFileFilter(const std::string& filter)
     const auto parts = Split(filter, '|');
     for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
         std::string patterns;
-        for (std::string pattern : Split(parts[i + 1], ';')) {
-            const auto first = pattern.find_first_not_of(' ');
-            if (first == std::string::npos)
+        for (const std::string& untrimmed : Split(parts[i + 1], ';')) {
+            const std::string pattern = TrimSpaces(untrimmed);
+            if (pattern.empty())
                 continue;
-            pattern = pattern.substr(first, pattern.find_last_not_of(' ') - first + 1);
             patterns += (patterns.empty() ? "" : " ") + (pattern == "*.*" ? std::string("*") : pattern);
         }
         converted.push_back(WithoutTrailingPatterns(parts[i]) + " (" + patterns + ")");

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "glimworth/services/text_procedures.h"
+
 namespace glimworth {
 
 std::string GetFileName(const std::string& path)
@@ -19,11 +21,8 @@ std::string GetFilePath(const std::string& path)
 
 std::string AddBackslash(const std::string& path)
 {
-    const auto first = path.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    std::string trimmed = path.substr(first, path.find_last_not_of(' ') - first + 1);
-    if (trimmed.back() != '/')
+    std::string trimmed = TrimSpaces(path);
+    if (!trimmed.empty() && trimmed.back() != '/')
         trimmed += '/';
     return trimmed;
 }

@@ -1,15 +1,13 @@
 #include "glimworth/services/xml_store.h"
 
 #include <array>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <system_error>
 #include <vector>
 
-#include "glimworth/services/path_procedures.h"
 #include "glimworth/services/text_procedures.h"
 #include "platform/atomic_file.h"
+#include "platform/small_file.h"
 
 namespace glimworth {
 namespace {
@@ -298,17 +296,9 @@ std::string XMLDocumentFromFileText(const std::string& text) { return TrimAfterR
 
 std::string LoadXMLFile(const std::string& fileName)
 {
-    if (!FileExists(fileName))
-        return {};
     std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(fileName, error);
-    if (error || size > MaxXMLFileSize)
-        return {};
-    std::ifstream file(fileName, std::ios::binary);
-    std::string content(static_cast<std::size_t>(size), '\0');
-    if (!file.read(content.data(), static_cast<std::streamsize>(size)))
-        return {};
-    return XMLDocumentFromFileText(content);
+    const std::optional<std::string> content = platform::ReadSmallFile(fileName, MaxXMLFileSize, error);
+    return content ? XMLDocumentFromFileText(*content) : std::string();
 }
 
 bool SaveXMLFile(const std::string& document, const std::string& fileName)

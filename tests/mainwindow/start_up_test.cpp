@@ -13,19 +13,12 @@
 namespace glimworth {
 namespace {
 
-// The window's part of New: the start dialog is one of the shell's windows.
-struct StartUpView : DocumentView {
-    explicit StartUpView(ShellWindows& windows) : Windows(windows) {}
-    bool ShowStartDialog() override { return Windows.ShowStartDialog(); }
-    ShellWindows& Windows;
-};
-
 struct StartUpRun : ::testing::Test {
     TempFolder folder;
     StartUpEnvironment environment = TestEnvironment(folder);
     EditorState state;
     RecordingShellWindows windows;
-    StartUpView view{windows};
+    DocumentView view;
     ScriptedQuestions questions;
     std::vector<std::string> opened;
     StartUpBegun begun;
@@ -49,7 +42,7 @@ struct StartUpRun : ::testing::Test {
         begun = BeginStartUp(state, questions, environment);
         first = OpenFirstDocument(state, view, questions, environment.CommandLine,
                                   [this](const std::string& path) { Open(path); });
-        return FinishStartUp(state, view, questions, environment, first.FileFromCommandLine, windows);
+        return FinishStartUp(state, questions, environment, first.FileFromCommandLine, windows);
     }
     bool Shown(const std::string& window) const
     {

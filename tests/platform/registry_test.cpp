@@ -145,6 +145,19 @@ TEST_F(RegistryStore, AHiveThatDoesNotParseReadsEmptyAndIsNeverOverwritten)
     EXPECT_EQ(UserFile(), damaged);
 }
 
+TEST(RegistryHiveText, QuotedTextEscapesExactlyTwoHexDigitsOfEitherCase)
+{
+    const auto valueOf = [](const std::string& quoted) -> std::optional<std::string> {
+        const auto hive = ParseHive("Glimworth registry hive 1\nkey \"\"\nvalue \"v\" string \"" + quoted + "\"\n");
+        if (!hive)
+            return std::nullopt;
+        return hive->Value("v")->Data;
+    };
+    EXPECT_EQ(valueOf("a\\x00\\x7f\\x7F\\xfF\\\\\\\"z"), std::string("a\0\x7F\x7F\xFF\\\"z", 8));
+    for (const char* refused : {"\\x4", "\\xG1", "\\x-1", "\\x+1", "\\x 1", "\\q", "\\"})
+        EXPECT_EQ(valueOf(refused), std::nullopt) << refused;
+}
+
 // A key path of the given depth, "k\k\...", its parts joined by the separator.
 std::string DeepPath(std::size_t depth, const std::string& separator = "\\")
 {

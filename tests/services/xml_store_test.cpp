@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "support/temp_folder.h"
 
@@ -138,6 +139,17 @@ TEST(XmlFile, MissingFilesAndBadNames)
     EXPECT_FALSE(SaveXMLFile(GridTrue, ""));
     EXPECT_FALSE(SaveXMLFile(GridTrue, folder.File("no/such/folder/settings.xml")));
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+TEST(XmlFile, OnlyARegularFileWithinTheLimitIsRead)
+{
+    TempFolder folder;
+    // Padding after the root is dropped on reading, so both files hold GridTrue.
+    const std::string atLimit = GridTrue + std::string(MaxXMLFileSize - GridTrue.size(), ' ');
+    EXPECT_EQ(LoadXMLFile(folder.Write("limit.xml", atLimit)), GridTrue);
+    EXPECT_EQ(LoadXMLFile(folder.Write("over.xml", atLimit + " ")), "");
+    ASSERT_EQ(::mkfifo(folder.File("pipe.xml").c_str(), 0600), 0);
+    EXPECT_EQ(LoadXMLFile(folder.File("pipe.xml")), "") << "a pipe is not waited on";
 }
 
 bool SaveWithFileSizeLimit(const std::string& document, const std::string& file, rlim_t limit)

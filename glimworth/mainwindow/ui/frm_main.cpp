@@ -113,9 +113,6 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         Menu("mnuPreviewPopup")->popup(QCursor::pos());
         return true;
     }
-    if (watched == picBackground_ && event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        picBackgroundClick();
     return QMainWindow::eventFilter(watched, event);
 }
 

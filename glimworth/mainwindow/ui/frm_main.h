@@ -360,6 +360,8 @@ private:
     void ConnectMainToolbar();
     void ConnectKeys();
     void ConnectLaunchers();
+    // Opens a help topic through the shell services' opener and help folder.
+    void ShowHelp(const std::string& topic);
     void ConnectListAndPreviewPresses();
     void IconDropped(int from, int to);
     void cboTemplatesClick(int index);

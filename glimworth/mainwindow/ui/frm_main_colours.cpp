@@ -4,11 +4,13 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 
 #include "glimworth/canvas/colour_panel_state.h"
 #include "glimworth/canvas/ui/colour_panel.h"
 #include "glimworth/dialogs/ui/frm_colors.h"
 #include "glimworth/document/commit_selection.h"
+#include "glimworth/mainwindow/ui/event_hook.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/services/colour_texts.h"
 
@@ -29,7 +31,11 @@ void frmMain::BuildColourPanel()
     connect(colourPanel_, &ColourPanel::SwatchMenuRequested, this,
             [this] { Menu("mnuColorPopup")->popup(QCursor::pos()); });
 
-    picBackground_->installEventFilter(this);
+    OnEvent(picBackground_, QEvent::MouseButtonPress, [this](QEvent* event) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            picBackgroundClick();
+        return false;
+    });
 }
 
 void frmMain::DoColor(int32_t color, int32_t alpha, int16_t button) { colourPanel_->DoColor(color, alpha, button); }

@@ -6,10 +6,7 @@
 #include "glimworth/dialogs/ui/frm_seq.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/mainwindow/ui/image_box.h"
-#include "glimworth/services/help_and_shell.h"
 #include "glimworth/services/language.h"
-#include "platform/help_viewer.h"
-#include "platform/opener.h"
 
 namespace glimworth {
 
@@ -78,11 +75,7 @@ void frmMain::ShowSeq()
         questions_->MessageBox(oneFrame);
         return;
     }
-    frmSeq dialog(state_.Document, *questions_, [this] {
-        platform::DesktopOpener opener;
-        platform::HelpViewer viewer(opener);
-        ShowHelpTopic("Animated Cursors.htm", *questions_, viewer);
-    }, this, state_.UseNewFont);
+    frmSeq dialog(state_.Document, *questions_, [this] { ShowHelp("Animated Cursors.htm"); }, this, state_.UseNewFont);
     dialog.exec();
 }
 

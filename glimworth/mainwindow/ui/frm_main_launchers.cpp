@@ -30,10 +30,15 @@ void frmMain::ConnectLaunchers()
                                                           {"mnuTutorial", "Tutorial.htm"}};
     for (const auto& [name, topic] : topics)
         connect(Action(name), &QAction::triggered, this, [this, page = topic] {
-            platform::HelpViewer viewer(*shell_.Opener, shell_.HelpFolder);
             if (CommandsReady())
-                ShowHelpTopic(page, *questions_, viewer);
+                ShowHelp(page);
         });
+}
+
+void frmMain::ShowHelp(const std::string& topic)
+{
+    platform::HelpViewer viewer(*shell_.Opener, shell_.HelpFolder);
+    ShowHelpTopic(topic, *questions_, viewer);
 }
 
 void frmMain::SetShellServices(const ShellServices& services) { shell_ = services; }

@@ -45,7 +45,7 @@ StartUpEnd frmMain::StartUp(Questions& questions, const StartUpEnvironment& envi
     show();
     FormResize();
     shellWindows_->CloseSplash();
-    return FinishStartUp(state_, *this, questions, environment, first.FileFromCommandLine, *shellWindows_);
+    return FinishStartUp(state_, questions, environment, first.FileFromCommandLine, *shellWindows_);
 }
 
 void frmMain::ApplyPlacement(const WindowPlacement& placement)

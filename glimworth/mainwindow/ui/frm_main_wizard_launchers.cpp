@@ -2,24 +2,18 @@
 
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/services/data_folders.h"
-#include "glimworth/services/help_and_shell.h"
 #include "glimworth/wizards/ui/frm_convert.h"
 #include "glimworth/wizards/ui/frm_edit_template.h"
 #include "glimworth/wizards/ui/frm_favicon.h"
 #include "glimworth/wizards/ui/frm_folder.h"
 #include "platform/desktop_folder_icon.h"
-#include "platform/help_viewer.h"
 
 namespace glimworth {
 
 WizardContext frmMain::MakeWizardContext()
 {
     WizardContext context{state_, *this, *questions_};
-    context.ShowHelp = [this](const std::string& topic) {
-        platform::DesktopOpener opener;
-        platform::HelpViewer viewer(opener);
-        ShowHelpTopic(topic, *questions_, viewer);
-    };
+    context.ShowHelp = [this](const std::string& topic) { ShowHelp(topic); };
     return context;
 }
 

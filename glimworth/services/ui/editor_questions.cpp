@@ -6,9 +6,8 @@
 #include <QMessageBox>
 
 #include "glimworth/dialogs/ui/frm_attributes.h"
-#include "glimworth/services/colour_procedures.h"
+#include "glimworth/services/colour_qrgb.h"
 #include "glimworth/services/file_filter.h"
-#include "glimworth/services/special_colors.h"
 #include "glimworth/services/path_procedures.h"
 #include "glimworth/services/ui/frm_message.h"
 
@@ -122,11 +121,11 @@ void EditorQuestions::FormatDialog(FormatRequest& request)
 
 std::optional<int32_t> EditorQuestions::ColorDialog(const ColorDialogRequest& request)
 {
-    const QColor initial(GetRed(request.Initial), GetGreen(request.Initial), GetBlue(request.Initial));
-    const QColor chosen = QColorDialog::getColor(initial, owner_, QString::fromStdString(request.Title));
+    const QColor chosen =
+        QColorDialog::getColor(QColor(ToQRgb(request.Initial)), owner_, QString::fromStdString(request.Title));
     if (!chosen.isValid())
         return std::nullopt;
-    return RGB(chosen.red(), chosen.green(), chosen.blue());
+    return FromQRgb(chosen.rgb());
 }
 
 std::optional<std::string> EditorQuestions::FolderDialog(const FolderDialogRequest& request)

@@ -16,7 +16,9 @@
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/mainwindow/ui/image_box.h"
 #include "glimworth/services/ui/editor_questions.h"
+#include "support/recording_opener.h"
 #include "support/scripted_questions.h"
+#include "support/temp_folder.h"
 #include "support/ui/main_window_fixture.h"
 #include "support/ui/modal.h"
 
@@ -118,6 +120,22 @@ TEST_F(LauncherFixture, TheSequenceEditorNeedsAnAnimatedCursorOfSeveralFrames)
     Add(32, 32);
     EXPECT_EQ(Opened<frmSeq>(Trigger(Action("mnuSeq"))), "frmSeq");
     EXPECT_EQ(Opened<frmSeq>(Trigger(window.MainToolbarButton(18))), "frmSeq");
+}
+
+TEST_F(LauncherFixture, TheSequenceEditorsHelpOpensThroughTheWindowsShellServices)
+{
+    TempFolder help;
+    help.Write("Animated Cursors.htm", "<html></html>");
+    RecordingOpener opener;
+    frmMain::ShellServices services;
+    services.Opener = &opener;
+    services.HelpFolder = help.Path().string();
+    window.SetShellServices(services);
+    SwitchANIMode(state, window);
+    Add(32, 32);
+    Add(32, 32);
+    Opened<frmSeq>(Trigger(Action("mnuSeq")), [](frmSeq& dialog) { dialog.cmdHelp->click(); });
+    EXPECT_EQ(opener.Opened, std::vector<std::string>{help.File("Animated Cursors.htm")});
 }
 
 TEST(LauncherNew, NewAsksForTheFormatInTheRealDialog)
