@@ -5,7 +5,7 @@
 #include "glimworth/document/editor_state.h"
 #include "glimworth/mainwindow/start_up.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
-#include "glimworth/services/ui/editor_questions.h"
+#include "glimworth/dialogs/ui/editor_questions.h"
 #include "glimworth/shell/ui/shell_dialogs.h"
 #include "platform/program_folder.h"
 

@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "glimworth/services/ui/editor_questions.h"
+#include "glimworth/dialogs/ui/editor_questions.h"
 #include "glimworthicons/ui/frm_customize.h"
 
 // GlimworthIcons takes no arguments: it opens the Customize Icons window and

@@ -15,7 +15,7 @@
 #include "glimworth/document/document_operations.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/mainwindow/ui/image_box.h"
-#include "glimworth/services/ui/editor_questions.h"
+#include "glimworth/dialogs/ui/editor_questions.h"
 #include "support/recording_opener.h"
 #include "support/scripted_questions.h"
 #include "support/temp_folder.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "glimworth/services/message_box.h"
-#include "glimworth/services/ui/editor_questions.h"
+#include "glimworth/dialogs/ui/editor_questions.h"
 #include "glimworth/services/xml_store.h"
 #include "support/ui/modal.h"
 

@@ -1,4 +1,4 @@
-#include "glimworth/services/ui/editor_questions.h"
+#include "glimworth/dialogs/ui/editor_questions.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
