@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "glimworth/document/commands/command_questions.h"
 #include "glimworth/document/document_operations.h"
 #include "glimworth/document/image_set/image_buffer.h"
 #include "glimworth/document/image_set/image_order.h"
 #include "glimworth/document/image_set_checks.h"
 #include "glimworth/document/template_match.h"
 #include "glimworth/document/working_window.h"
-#include "glimworth/services/language.h"
 
 namespace glimworth {
 
@@ -31,14 +31,6 @@ void FillImage(EditorState& state, DocumentView& view, int source, int target)
     document.CurrentIcon = static_cast<int16_t>(target);
     document.Saved = false;
     view.RedrawIcon(false, false);
-}
-
-void ShowIconLimit(Questions& questions)
-{
-    MessageBoxRequest full;
-    full.Text = GetLangString("Messages", "IconLimit", "You cannot add anymore icons.");
-    full.Icon = MessageIcon::Exclamation;
-    questions.MessageBox(full);
 }
 } // namespace
 
