@@ -16,12 +16,6 @@ namespace {
 // The progress bar counts nine steps whatever the number of formats.
 constexpr int CompletionSteps = 9;
 
-bool HasFormat(const IconImageInfo& info, const TemplateFormat& format)
-{
-    return info.MaxY == format.MaxY && info.MaxX == format.MaxX && info.BitDepth == format.BitDepth &&
-           info.Compressed == format.Compressed;
-}
-
 // Gives image target a copy of image source and makes it current.
 void FillImage(EditorState& state, DocumentView& view, int source, int target)
 {
@@ -63,7 +57,7 @@ bool AddMissingFormat(EditorState& state, DocumentView& view, const TemplateForm
     IconDocument& document = state.Document;
     int target = -1;
     for (int image = 0; image <= document.LastIcon && target < 0; ++image)
-        if (HasFormat(document.Info(image), format)) {
+        if (HasTemplateFormat(document.Info(image), format)) {
             if (!IsBlankImage(document, image))
                 return true;
             target = image;
