@@ -1,15 +1,9 @@
 #include "glimworth/document/edit_bracket.h"
 
-#include <algorithm>
-
 #include "glimworth/document/icon_conversions.h"
+#include "glimworth/document/slab_copy.h"
 
 namespace glimworth {
-
-namespace {
-constexpr int ColourPlane = PixelSlab::ColourPlane;
-constexpr int TransparencyPlane = PixelSlab::TransparencyPlane;
-} // namespace
 
 void AddUndo(EditorState& state, DocumentView& view)
 {
@@ -46,10 +40,7 @@ bool CopyCurrentImageToBuffer(EditorState& state)
     selection.ResizeBuffer(info.MaxX, info.MaxY);
     selection.SelLeft = 0;
     selection.SelTop = 0;
-    for (int x = 0; x <= info.MaxX; ++x)
-        for (int y = 0; y <= info.MaxY; ++y)
-            for (int plane : {ColourPlane, TransparencyPlane})
-                selection.SelPixels.at(x, y, plane) = image.at(x, y, plane);
+    CopySlabToBuffer(image, info.MaxX, info.MaxY, selection.SelPixels);
     return true;
 }
 
@@ -67,13 +58,8 @@ void SelEnd(EditorState& state, DocumentView& view)
         view.DrawSelection();
         return;
     }
-    PixelSlab& image = document.IconPixels[static_cast<std::size_t>(document.CurrentIcon)];
-    const int lastX = std::min<int>(info.MaxX, selection.SelPixels.MaxX());
-    const int lastY = std::min<int>(info.MaxY, selection.SelPixels.MaxY());
-    for (int x = 0; x <= lastX; ++x)
-        for (int y = 0; y <= lastY; ++y)
-            for (int plane : {ColourPlane, TransparencyPlane})
-                image.at(x, y, plane) = selection.SelPixels.at(x, y, plane);
+    CopyBufferToSlab(selection.SelPixels, document.IconPixels[static_cast<std::size_t>(document.CurrentIcon)],
+                     info.MaxX, info.MaxY);
     view.RedrawIcon(false, false);
 }
 

@@ -4,12 +4,6 @@
 
 namespace glimworth {
 
-void PixelSlab::fillPlane(int plane, int32_t value)
-{
-    const auto first = cells_.begin() + static_cast<std::ptrdiff_t>(index(0, 0, plane));
-    std::fill(first, first + Side * Side, value);
-}
-
 void PixelSlab::fillRect(int maxX, int maxY, int32_t colour, int32_t transparency)
 {
     if (maxX < 0)

@@ -58,8 +58,6 @@ public:
     int32_t& at(int x, int y, int plane) { return cells_[index(x, y, plane)]; }
     int32_t at(int x, int y, int plane) const { return cells_[index(x, y, plane)]; }
 
-    // Sets every cell of one plane.
-    void fillPlane(int plane, int32_t value);
     // Sets columns 0..maxX of rows 0..maxY in both planes; nothing when
     // either is below 0.
     void fillRect(int maxX, int maxY, int32_t colour, int32_t transparency);

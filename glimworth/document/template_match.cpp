@@ -5,6 +5,12 @@
 
 namespace glimworth {
 
+bool HasTemplateFormat(const IconImageInfo& info, const TemplateFormat& format)
+{
+    return info.MaxY == format.MaxY && info.MaxX == format.MaxX && info.BitDepth == format.BitDepth &&
+           info.Compressed == format.Compressed;
+}
+
 bool IconExists(const IconDocument& document, const TemplateFormat& format)
 {
     for (int image = 0; image <= document.LastIcon; ++image) {

@@ -6,6 +6,10 @@
 
 namespace glimworth {
 
+// True when the image is of exactly the format: MaxY, MaxX, BitDepth and
+// Compressed all equal.
+bool HasTemplateFormat(const IconImageInfo& info, const TemplateFormat& format);
+
 // True when some image has the format's MaxY, MaxX and BitDepth and, unless
 // the format's Compressed is -1, its Compressed flag.
 bool IconExists(const IconDocument& document, const TemplateFormat& format);

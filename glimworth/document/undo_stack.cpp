@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "glimworth/document/slab_copy.h"
+
 namespace glimworth {
 
 void SnapshotStack::Push(const PixelSlab& image, int maxX, int maxY)
@@ -10,11 +12,7 @@ void SnapshotStack::Push(const PixelSlab& image, int maxX, int maxY)
     std::unique_ptr<PixelBuffer>& slot = slots_[static_cast<std::size_t>(head_)];
     if (!slot)
         slot = std::make_unique<PixelBuffer>();
-    slot->Reshape(maxX, maxY);
-    for (int plane : {PixelSlab::ColourPlane, PixelSlab::TransparencyPlane})
-        for (int y = 0; y <= maxY; ++y)
-            for (int x = 0; x <= maxX; ++x)
-                slot->at(x, y, plane) = image.at(x, y, plane);
+    CopySlabToBuffer(image, maxX, maxY, *slot);
     count_ = std::min(count_ + 1, Capacity);
 }
 
@@ -22,13 +20,7 @@ bool SnapshotStack::Pop(PixelSlab& image, int maxX, int maxY)
 {
     if (Empty())
         return false;
-    const PixelBuffer& snapshot = *slots_[static_cast<std::size_t>(head_)];
-    const int lastX = std::min(maxX, snapshot.MaxX());
-    const int lastY = std::min(maxY, snapshot.MaxY());
-    for (int plane : {PixelSlab::ColourPlane, PixelSlab::TransparencyPlane})
-        for (int y = 0; y <= lastY; ++y)
-            for (int x = 0; x <= lastX; ++x)
-                image.at(x, y, plane) = snapshot.at(x, y, plane);
+    CopyBufferToSlab(*slots_[static_cast<std::size_t>(head_)], image, maxX, maxY);
     head_ = (head_ + Capacity - 1) % Capacity;
     --count_;
     return true;

@@ -50,8 +50,7 @@ TEST(SnapshotStack, CopiesOnlyTheImagesRectangleIntoReusedBuffers)
 {
     SnapshotStack stack;
     PixelSlab image;
-    image.fillPlane(0, 7);
-    image.fillPlane(1, 9);
+    image.fillRect(PixelSlab::Side - 1, PixelSlab::Side - 1, 7, 9);
     for (int i = 0; i < SnapshotStack::Capacity; ++i)
         stack.Push(image, 15, 15);
     const PixelBuffer* firstSlot = &stack.Newest();
@@ -61,7 +60,7 @@ TEST(SnapshotStack, CopiesOnlyTheImagesRectangleIntoReusedBuffers)
     EXPECT_EQ(stack.Newest().at(15, 15, 1), 9);
 
     PixelSlab restored;
-    restored.fillPlane(0, -1);
+    restored.fillRect(PixelSlab::Side - 1, PixelSlab::Side - 1, -1, 0);
     ASSERT_TRUE(stack.Pop(restored, 15, 15));
     EXPECT_EQ(restored.at(15, 15, 0), 7);
     EXPECT_EQ(restored.at(16, 0, 0), -1) << "cells outside the image keep their values";

@@ -1,5 +1,6 @@
 #include "glimworth/document/commands/command_questions.h"
 
+#include "glimworth/services/language.h"
 #include "glimworth/services/message_box.h"
 
 namespace glimworth {
@@ -26,6 +27,11 @@ void ShowFailure(Questions& questions, const std::string& text)
     request.Text = text;
     request.Icon = MessageIcon::Exclamation;
     questions.MessageBox(request);
+}
+
+void ShowIconLimit(Questions& questions)
+{
+    ShowFailure(questions, GetLangString("Messages", "IconLimit", "You cannot add anymore icons."));
 }
 
 } // namespace glimworth

@@ -18,4 +18,7 @@ void Notify(EditorState& state, Questions& questions, const std::string& key, co
 // A plain message box with an OK button and the exclamation icon.
 void ShowFailure(Questions& questions, const std::string& text);
 
+// The failure shown when the document holds as many images as it can.
+void ShowIconLimit(Questions& questions);
+
 } // namespace glimworth

@@ -1,6 +1,5 @@
 #include "glimworth/document/commands/export_commands.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -50,9 +49,7 @@ std::optional<int32_t> ExportBackColor(const EditorState& state, Questions& ques
 
 ExportKind KindOf(const std::string& fileName)
 {
-    std::string last = fileName.substr(fileName.size() < 3 ? 0 : fileName.size() - 3);
-    for (char& c : last)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string last = UpperCase(fileName.substr(fileName.size() < 3 ? 0 : fileName.size() - 3));
     return last == "BMP" ? ExportKind::Bitmap : last == "ICO" ? ExportKind::Icon : last == "PNG" ? ExportKind::Png
                                                                                                   : ExportKind::Other;
 }

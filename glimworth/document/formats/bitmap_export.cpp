@@ -3,13 +3,10 @@
 #include <QBuffer>
 
 #include "glimworth/services/colour_procedures.h"
+#include "glimworth/services/colour_qrgb.h"
 #include "glimworth/services/special_colors.h"
 
 namespace glimworth {
-
-namespace {
-QRgb ToQRgb(int32_t color) { return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
-} // namespace
 
 QImage ExportBitmapPicture(const IconDocument& document, int index, int32_t backColor)
 {

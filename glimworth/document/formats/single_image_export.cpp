@@ -7,11 +7,6 @@
 
 namespace glimworth {
 
-WriteResult ExportICOFile(const IconDocument& document, DocumentView& view, const std::string& path)
-{
-    return ExportICOFile(document, view, path, document.CurrentIcon);
-}
-
 WriteResult ExportICOFile(const IconDocument& document, DocumentView& view, const std::string& path, int index)
 {
     const SingleImageFile file = BuildSingleImageFile(document, index, view, std::nullopt);

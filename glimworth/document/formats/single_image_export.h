@@ -12,9 +12,7 @@ namespace glimworth {
 // (the export command asks once, see AskOverwrite). The target is replaced
 // only once the new file is complete.
 
-// Image index (by default the current image) as a one-image icon file in
-// bitmap form.
-WriteResult ExportICOFile(const IconDocument& document, DocumentView& view, const std::string& path);
+// Image index as a one-image icon file in bitmap form.
 WriteResult ExportICOFile(const IconDocument& document, DocumentView& view, const std::string& path, int index);
 
 // Image index as a PNG file: its size, every pixel with alpha = 255 -

@@ -1,6 +1,7 @@
 #include "glimworth/document/formats/target_adaptation.h"
 
 #include "glimworth/document/icon_conversions.h"
+#include "glimworth/document/slab_copy.h"
 #include "glimworth/services/special_colors.h"
 
 namespace glimworth {
@@ -22,10 +23,7 @@ void AdaptImageForAnimatedCursor(IconDocument& document, int image, int16_t dept
             buffer.at(x, y, PixelSlab::TransparencyPlane) = inside ? slab.at(x, y, PixelSlab::TransparencyPlane) : 0;
         }
     ReduceBufferToDepth(buffer, depth);
-    for (int y = 0; y < CursorSide; ++y)
-        for (int x = 0; x < CursorSide; ++x)
-            for (int plane : {PixelSlab::ColourPlane, PixelSlab::TransparencyPlane})
-                slab.at(x, y, plane) = buffer.at(x, y, plane);
+    CopyBufferToSlab(buffer, slab, CursorSide - 1, CursorSide - 1);
     info.MaxX = CursorSide - 1;
     info.MaxY = CursorSide - 1;
     info.BitDepth = depth;

@@ -21,12 +21,9 @@ bool SameFormat(const IconImageInfo& a, const IconImageInfo& b)
 
 bool TemplateListsFormat(const TemplateEntry& entry, const IconImageInfo& info)
 {
-    for (int k = 0; k < TemplateFormatCount(entry); ++k) {
-        const TemplateFormat& format = entry.Formats[static_cast<std::size_t>(k)];
-        if (format.Compressed == info.Compressed && format.BitDepth == info.BitDepth && format.MaxX == info.MaxX &&
-            format.MaxY == info.MaxY)
+    for (int k = 0; k < TemplateFormatCount(entry); ++k)
+        if (HasTemplateFormat(info, entry.Formats[static_cast<std::size_t>(k)]))
             return true;
-    }
     return false;
 }
 

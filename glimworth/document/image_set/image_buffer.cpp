@@ -1,32 +1,23 @@
 #include "glimworth/document/image_set/image_buffer.h"
 
-#include <algorithm>
-
 #include "glimworth/canvas/resize_selection.h"
 #include "glimworth/document/icon_conversions.h"
+#include "glimworth/document/slab_copy.h"
 
 namespace glimworth {
 
 PixelBuffer ImageBuffer(const IconDocument& document, int image)
 {
     const IconImageInfo& info = document.Info(image);
-    PixelBuffer buffer(info.MaxX, info.MaxY);
-    for (int plane : {PixelSlab::ColourPlane, PixelSlab::TransparencyPlane})
-        for (int y = 0; y <= info.MaxY; ++y)
-            for (int x = 0; x <= info.MaxX; ++x)
-                buffer.at(x, y, plane) = document.Pixel(image, x, y, plane);
+    PixelBuffer buffer;
+    CopySlabToBuffer(document.IconPixels[static_cast<std::size_t>(image)], info.MaxX, info.MaxY, buffer);
     return buffer;
 }
 
 void WriteImageBuffer(IconDocument& document, int image, const PixelBuffer& buffer)
 {
     const IconImageInfo& info = document.Info(image);
-    const int lastX = std::min<int>(info.MaxX, buffer.MaxX());
-    const int lastY = std::min<int>(info.MaxY, buffer.MaxY());
-    for (int plane : {PixelSlab::ColourPlane, PixelSlab::TransparencyPlane})
-        for (int y = 0; y <= lastY; ++y)
-            for (int x = 0; x <= lastX; ++x)
-                document.Pixel(image, x, y, plane) = buffer.at(x, y, plane);
+    CopyBufferToSlab(buffer, document.IconPixels[static_cast<std::size_t>(image)], info.MaxX, info.MaxY);
 }
 
 bool CopyImageInto(IconDocument& document, int source, int target)

@@ -32,14 +32,6 @@ void OfferOnlyCursorSize(FormatRequest& request)
     request.Disable256 = true;
 }
 
-void ShowIconLimit(Questions& questions)
-{
-    MessageBoxRequest full;
-    full.Text = GetLangString("Messages", "IconLimit", "You cannot add anymore icons.");
-    full.Icon = MessageIcon::Exclamation;
-    questions.MessageBox(full);
-}
-
 // Every frame 32 x 32 at the new depth; the frames keep their pixels.
 void ChangeFrameAttributes(EditorState& state, DocumentView& view, Questions& questions)
 {

@@ -2,25 +2,19 @@
 
 #include <vector>
 
+#include "glimworth/document/commands/command_questions.h"
 #include "glimworth/document/document_operations.h"
 #include "glimworth/document/image_set/image_buffer.h"
 #include "glimworth/document/image_set/image_order.h"
 #include "glimworth/document/image_set_checks.h"
 #include "glimworth/document/template_match.h"
 #include "glimworth/document/working_window.h"
-#include "glimworth/services/language.h"
 
 namespace glimworth {
 
 namespace {
 // The progress bar counts nine steps whatever the number of formats.
 constexpr int CompletionSteps = 9;
-
-bool HasFormat(const IconImageInfo& info, const TemplateFormat& format)
-{
-    return info.MaxY == format.MaxY && info.MaxX == format.MaxX && info.BitDepth == format.BitDepth &&
-           info.Compressed == format.Compressed;
-}
 
 // Gives image target a copy of image source and makes it current.
 void FillImage(EditorState& state, DocumentView& view, int source, int target)
@@ -31,14 +25,6 @@ void FillImage(EditorState& state, DocumentView& view, int source, int target)
     document.CurrentIcon = static_cast<int16_t>(target);
     document.Saved = false;
     view.RedrawIcon(false, false);
-}
-
-void ShowIconLimit(Questions& questions)
-{
-    MessageBoxRequest full;
-    full.Text = GetLangString("Messages", "IconLimit", "You cannot add anymore icons.");
-    full.Icon = MessageIcon::Exclamation;
-    questions.MessageBox(full);
 }
 } // namespace
 
@@ -71,7 +57,7 @@ bool AddMissingFormat(EditorState& state, DocumentView& view, const TemplateForm
     IconDocument& document = state.Document;
     int target = -1;
     for (int image = 0; image <= document.LastIcon && target < 0; ++image)
-        if (HasFormat(document.Info(image), format)) {
+        if (HasTemplateFormat(document.Info(image), format)) {
             if (!IsBlankImage(document, image))
                 return true;
             target = image;

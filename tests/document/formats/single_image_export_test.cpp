@@ -44,7 +44,7 @@ TEST_F(SingleImage, IcoExportWritesTheCurrentImageInBitmapFormOnly)
     const Selection selection = state.Sel;
     const std::string path = dir.File("export.ico");
 
-    ASSERT_TRUE(ExportICOFile(state.Document, view, path).Ok());
+    ASSERT_TRUE(ExportICOFile(state.Document, view, path, state.Document.CurrentIcon).Ok());
     const std::vector<uint8_t> bytes = ReadBytes(path);
     EXPECT_EQ(U16At(bytes, 4), 1u);
     EXPECT_EQ(bytes[6], 0);
