@@ -311,7 +311,7 @@ void frmConvert::RepaintPicture()
     if (!hasPicture_)
         return;
     const ColourKey key = mask->Key();
-    picConvert->SetPicture(SurfaceImage(PaintPictureView(picture_, key.Use ? &key : nullptr, ViewBackground::Checkerboard)));
+    picConvert->SetPicture(SurfaceImage(PaintPictureView(picture_, &key, ViewBackground::Checkerboard)));
 }
 
 void frmConvert::chkPickColorClick(bool down)

@@ -429,7 +429,7 @@ void frmFolder::cmdBrowseClick()
 void frmFolder::RepaintPicture()
 {
     const ColourKey key = mask->Key();
-    picConvert->SetPicture(SurfaceImage(PaintPictureView(picture_, key.Use ? &key : nullptr, ViewBackground::White)));
+    picConvert->SetPicture(SurfaceImage(PaintPictureView(picture_, &key, ViewBackground::White)));
 }
 
 void frmFolder::LayOutNewPicture()
