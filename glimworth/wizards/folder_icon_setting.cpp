@@ -19,12 +19,6 @@ namespace {
 constexpr const char* IniName = "desktop.ini";
 constexpr const char* CopyName = "folder.ico";
 
-bool IsFolder(const std::string& path)
-{
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_directory(path, error);
-}
-
 std::string AbsolutePath(const std::string& path)
 {
     std::error_code error;
@@ -79,7 +73,7 @@ bool TellRemoveFailure(Questions& questions, const std::string& file, const std:
 std::optional<std::string> CheckedFolder(const std::string& folderText, Questions& questions)
 {
     const std::string folder = AddBackslash(folderText);
-    if (IsFolder(folder))
+    if (FolderExists(folder))
         return folder;
     ShowFailure(questions, GetLangString("Messages", "SelectFolder", "Please select a folder."));
     return std::nullopt;
