@@ -42,15 +42,6 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string& r
     return bytes.toStdString();
 }
 
-bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& reason)
-{
-    platform::AtomicFile file(path);
-    if (file.Write(bytes) && file.Commit())
-        return true;
-    reason = file.ErrorText();
-    return false;
-}
-
 void TellFailure(Questions& questions, const std::string& key, const std::string& text, const std::string& file,
                  const std::string& reason)
 {
@@ -97,7 +88,7 @@ std::optional<DesktopIni> LoadIni(const std::string& iniPath, std::string& reaso
 bool WriteIni(const std::string& folder, const DesktopIni& ini, std::string& reason)
 {
     const std::string iniPath = folder + IniName;
-    if (!WriteWholeFile(iniPath, ini.Encode(), reason))
+    if (!platform::WriteFileAtomically(iniPath, ini.Encode(), reason))
         return false;
     platform::AddFileAttributes(iniPath, platform::HiddenAttribute);
     platform::AddFileAttributes(folder, platform::SystemAttribute);
@@ -128,7 +119,7 @@ bool SetFolderIcon(const FolderIconRequest& request, Questions& questions, platf
         if (!bytes)
             return TellSetFailure(questions, GetFileName(iconPath), reason);
         const std::string copyPath = folderPath + CopyName;
-        if (!WriteWholeFile(copyPath, *bytes, reason))
+        if (!platform::WriteFileAtomically(copyPath, *bytes, reason))
             return TellSetFailure(questions, CopyName, reason);
         iconPath = copyPath;
     }
