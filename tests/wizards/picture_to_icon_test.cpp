@@ -6,6 +6,7 @@
 #include "document/command_fixture.h"
 #include "glimworth/services/colour_procedures.h"
 #include "glimworth/wizards/picture_to_icon.h"
+#include "glimworth/wizards/wizard_picture.h"
 
 using namespace glimworth;
 using namespace glimworth::test;
@@ -31,7 +32,7 @@ TEST(PictureToIcon, LargePicturesAreFittedInto301Pixels)
     };
     for (const Case& c : {Case{400, 200, 301, 150}, Case{301, 301, 301, 301}, Case{16, 16, 16, 16}, Case{200, 900, 67, 301}}) {
         PixelBuffer picture = Solid(c.width, c.height);
-        ASSERT_TRUE(FitConvertPicture(picture, {}));
+        ASSERT_TRUE(FitWizardPicture(picture, ConvertPictureLimit, {}));
         EXPECT_EQ(picture.MaxX() + 1, c.fittedWidth) << c.width << " x " << c.height;
         EXPECT_EQ(picture.MaxY() + 1, c.fittedHeight);
     }

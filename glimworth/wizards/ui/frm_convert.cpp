@@ -271,7 +271,7 @@ void frmConvert::LoadConvert(const std::string& fileName)
     BarProgress bar(*barPicture);
     const double half = barPicture->maximum() / 2.0;
     auto picture = LoadWizardPicture(context_.State, context_.Ask, context_.View, fileName, &bar, half);
-    if (!picture || !FitConvertPicture(*picture, {&bar, half, &context_.View})) {
+    if (!picture || !FitWizardPicture(*picture, ConvertPictureLimit, {&bar, half, &context_.View})) {
         picWait->hide();
         return;
     }

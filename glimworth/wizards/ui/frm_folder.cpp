@@ -405,7 +405,8 @@ void frmFolder::cmdBrowseClick()
     BarProgress bar(*barPicture);
     auto picture = LoadWizardPicture(context_.State, context_.Ask, context_.View, chosen->FileName, &bar,
                                      barPicture->maximum() / 2.0);
-    if (!picture || !FitFolderPicture(*picture, {&bar, barPicture->maximum() / 2.0, &context_.View})) {
+    if (!picture ||
+        !FitWizardPicture(*picture, FolderPictureLimit, {&bar, barPicture->maximum() / 2.0, &context_.View})) {
         barPicture->hide();
         return;
     }
