@@ -1,5 +1,6 @@
 #include "glimworth/document/commands/command_questions.h"
 
+#include "glimworth/services/language.h"
 #include "glimworth/services/message_box.h"
 
 namespace glimworth {
@@ -26,6 +27,18 @@ void ShowFailure(Questions& questions, const std::string& text)
     request.Text = text;
     request.Icon = MessageIcon::Exclamation;
     questions.MessageBox(request);
+}
+
+std::optional<std::string> AskFileToOpen(Questions& questions, const std::string& filter)
+{
+    FileDialogRequest request;
+    request.Title = GetLangString("Constants", "Open", "Open");
+    request.Filter = filter;
+    request.FileMustExist = true;
+    const auto chosen = questions.FileDialog(request);
+    if (!chosen || chosen->FileName.empty())
+        return std::nullopt;
+    return chosen->FileName;
 }
 
 } // namespace glimworth

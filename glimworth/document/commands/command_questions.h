@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "glimworth/document/editor_state.h"
@@ -17,5 +18,9 @@ void Notify(EditorState& state, Questions& questions, const std::string& key, co
 
 // A plain message box with an OK button and the exclamation icon.
 void ShowFailure(Questions& questions, const std::string& text);
+
+// The open dialog ("Open", the file must exist) with the filter; the chosen
+// file, or nothing when the user cancelled.
+std::optional<std::string> AskFileToOpen(Questions& questions, const std::string& filter);
 
 } // namespace glimworth

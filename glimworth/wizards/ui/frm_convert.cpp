@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "glimworth/document/commands/command_questions.h"
 #include "glimworth/document/depth_name.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/path_procedures.h"
@@ -251,12 +252,8 @@ int frmConvert::ChosenTemplate() const { return cboTemplates->currentIndex(); }
 
 void frmConvert::Browse()
 {
-    FileDialogRequest request;
-    request.Title = GetLangString("Constants", "Open", "Open");
-    request.Filter = WizardPictureFilter();
-    request.FileMustExist = true;
-    if (const auto chosen = context_.Ask.FileDialog(request); chosen && !chosen->FileName.empty())
-        LoadConvert(chosen->FileName);
+    if (const auto chosen = AskFileToOpen(context_.Ask, WizardPictureFilter()))
+        LoadConvert(*chosen);
 }
 
 void frmConvert::LoadConvert(const std::string& fileName)
