@@ -209,7 +209,7 @@ void frmConvert::BuildFormatsPage()
     chkGrid->setObjectName("chkGrid");
     chkGrid->setGeometry(8, 328, 200, 20);
     connect(chkGrid, &QCheckBox::toggled, this, [this] {
-        if (!!picWait->isHidden())
+        if (picWait->isHidden())
             PreviewCurrentFormat();
     });
     picPreview = MakeLabel(picIcons, "", QRect(218, 40, ConvertPreviewSide + 2, ConvertPreviewSide + 2), "picPreview");
@@ -469,7 +469,7 @@ void frmConvert::PreviewCurrentFormat()
 {
     const int chosen = ChosenTemplate();
     const int line = lstTemplates->currentRow();
-    if (!!picIcons->isHidden() || !lstTemplates->isEnabled() || !hasPicture_ || chosen < 0 || line < 0)
+    if (picIcons->isHidden() || !lstTemplates->isEnabled() || !hasPicture_ || chosen < 0 || line < 0)
         return;
     lstTemplates->setEnabled(false);
     picIconWait->show();
