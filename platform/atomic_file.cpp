@@ -120,9 +120,18 @@ bool AtomicFile::Commit()
 
 bool WriteFileAtomically(const std::string& target, std::string_view bytes)
 {
+    std::string errorText;
+    return WriteFileAtomically(target, bytes, errorText);
+}
+
+bool WriteFileAtomically(const std::string& target, std::string_view bytes, std::string& errorText)
+{
     AtomicFile file(target);
     file.Write(bytes);
-    return file.Commit();
+    if (file.Commit())
+        return true;
+    errorText = file.ErrorText();
+    return false;
 }
 
 } // namespace glimworth::platform

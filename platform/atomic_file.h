@@ -37,5 +37,7 @@ private:
 
 // The whole file in one call.
 [[nodiscard]] bool WriteFileAtomically(const std::string& target, std::string_view bytes);
+// The same, with what went wrong for the user's message on failure.
+[[nodiscard]] bool WriteFileAtomically(const std::string& target, std::string_view bytes, std::string& errorText);
 
 } // namespace glimworth::platform

@@ -77,14 +77,14 @@ OLIVE, YELLOW, BLACK, WHITE, GREY = (128, 128, 0), (255, 255, 0), (0, 0, 0), (25
 BACK_TOP, BACK_BOTTOM, BACK_EDGE = (236, 180, 60), (204, 142, 34), (138, 92, 18)
 FRONT_TOP, FRONT_BOTTOM, FRONT_EDGE, FRONT_LIGHT = (255, 226, 128), (244, 188, 70), (160, 112, 24), (255, 244, 196)
 
-def back_color(kind, px, py, side, scale, edge):
+def back_color(kind, py, side, edge):
     if kind == "16":
         return BLACK if edge else OLIVE
     if edge:
         return BACK_EDGE
     return mix(BACK_TOP, BACK_BOTTOM, py / (side - 1))
 
-def front_color(kind, px, py, side, scale, edge, top_edge):
+def front_color(kind, py, side, edge, top_edge):
     if kind == "16":
         if top_edge:
             return WHITE
@@ -112,7 +112,7 @@ def draw(kind, side):
             cover = coverage(in_back, px, py, scale)
             edge = cover > 0 and edge_pixel(in_back, px, py, side, scale)
             if cover >= (0.01 if soft_back else 0.5):
-                back[-1].append(back_color(kind, px, py, side, scale, edge))
+                back[-1].append(back_color(kind, py, side, edge))
                 t = transparency(cover) if soft_back else 0
                 back_mask[-1].append((t, t, t))
             elif soft_back and coverage(in_shadow, px, py, scale) > 0:
@@ -128,7 +128,7 @@ def draw(kind, side):
             edge = cover > 0 and edge_pixel(in_front, px, py, side, scale)
             top_edge = edge and coverage(in_front, px, py - 1, scale) < 0.5 and py > 0 and 0 < px < side - 1
             if cover >= (0.01 if soft_front else 0.5):
-                front[-1].append(front_color(kind, px, py, side, scale, edge, top_edge))
+                front[-1].append(front_color(kind, py, side, edge, top_edge))
                 t = transparency(cover) if soft_front else 0
                 front_mask[-1].append((t, t, t))
             else:

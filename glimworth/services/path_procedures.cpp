@@ -43,6 +43,12 @@ bool FileExists(const std::string& path)
     return std::ifstream(path, std::ios::binary).is_open();
 }
 
+bool FolderExists(const std::string& path)
+{
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_directory(path, error);
+}
+
 void KillFile(const std::string& path)
 {
     std::error_code error;

@@ -16,6 +16,8 @@ std::string AddBackslash(const std::string& path);
 bool PathExists(const std::string& path);
 // True when the path names a regular file that can be opened for reading.
 bool FileExists(const std::string& path);
+// True when the path names a folder.
+bool FolderExists(const std::string& path);
 // Deletes the file; every failure is ignored.
 void KillFile(const std::string& path);
 

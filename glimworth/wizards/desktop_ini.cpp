@@ -14,11 +14,6 @@ constexpr const char* IconFileKey = "IconFile";
 constexpr const char* IconIndexKey = "IconIndex";
 constexpr const char* LineEnd = "\r\n";
 
-bool StartsWith(const std::string& text, const std::string& prefix)
-{
-    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
-}
-
 // The text of bytes in an encoding. A byte-order mark is taken off the file
 // before its text is decoded, so one at the start of the rest (or of a line)
 // is a character of the text and stays.
@@ -52,14 +47,6 @@ bool IsHeader(const std::string& line, const char* header)
            Trimmed(line).compare(QLatin1StringView(header), Qt::CaseInsensitive) == 0;
 }
 
-std::size_t Occurrences(const std::string& text, char c)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(c); at != std::string::npos; at = text.find(c, at + 1))
-        ++count;
-    return count;
-}
-
 bool IsAscii(QStringView text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0x7F; });
@@ -68,15 +55,15 @@ bool IsAscii(QStringView text)
 QString DecodeText(const std::string& bytes, DesktopIni::Encoding& encoding)
 {
     const QByteArrayView data(bytes.data(), bytes.size());
-    if (StartsWith(bytes, "\xFF\xFE")) {
+    if (bytes.starts_with("\xFF\xFE")) {
         encoding = DesktopIni::Encoding::Utf16LeWithBom;
         return Decoded(data.sliced(2), QStringDecoder::Utf16LE);
     }
-    if (StartsWith(bytes, "\xFE\xFF")) {
+    if (bytes.starts_with("\xFE\xFF")) {
         encoding = DesktopIni::Encoding::Utf16BeWithBom;
         return Decoded(data.sliced(2), QStringDecoder::Utf16BE);
     }
-    if (StartsWith(bytes, "\xEF\xBB\xBF")) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
         encoding = DesktopIni::Encoding::Utf8WithBom;
         return Decoded(data.sliced(3), QStringDecoder::Utf8);
     }
@@ -143,7 +130,8 @@ DesktopIni DesktopIni::Decode(const std::string& bytes)
     // Room for every line and the three that setting the icon may add, so
     // that a file of a million line breaks costs its lines once, not grown
     // twice (a CR LF pair counts twice: no more per byte than a lone LF).
-    ini.lines_.reserve(Occurrences(text, '\r') + Occurrences(text, '\n') + 4);
+    const auto breaks = std::count(text.begin(), text.end(), '\r') + std::count(text.begin(), text.end(), '\n');
+    ini.lines_.reserve(static_cast<std::size_t>(breaks) + 4);
     std::size_t start = 0;
     std::size_t cr = text.find('\r');
     std::size_t lf = text.find('\n');
@@ -213,17 +201,21 @@ void DesktopIni::SetIcon(const std::string& iconPath, const std::string& newEntr
     const auto setValue = [this](std::size_t line, const char* key, const std::string& value) {
         lines_[line] = lines_[line].substr(0, *ValueStart(lines_[line], key)) + value;
     };
-    if (const auto file = FindEntry(*section, IconFileKey))
-        setValue(*file, IconFileKey, iconPath);
-    if (const auto index = FindEntry(*section, IconIndexKey))
+    const auto insertLine = [this](std::size_t line, const char* key, const std::string& value) {
+        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(line), std::string(key) + "=" + value);
+    };
+    const auto index = FindEntry(*section, IconIndexKey);
+    if (index)
         setValue(*index, IconIndexKey, "0");
-    if (!FindEntry(*section, IconFileKey))
-        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(section->Header + 1),
-                      std::string(IconFileKey) + "=" + newEntryValue);
-    const Section grown = *FindSection();
-    if (!FindEntry(grown, IconIndexKey))
-        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*FindEntry(grown, IconFileKey)),
-                      std::string(IconIndexKey) + "=0");
+    std::size_t file = section->Header + 1;
+    if (const auto found = FindEntry(*section, IconFileKey)) {
+        file = *found;
+        setValue(file, IconFileKey, iconPath);
+    } else {
+        insertLine(file, IconFileKey, newEntryValue);
+    }
+    if (!index)
+        insertLine(file, IconIndexKey, "0");
 }
 
 bool DesktopIni::RemoveIcon()

@@ -1,7 +1,5 @@
 #include "glimworth/wizards/favicon.h"
 
-#include <filesystem>
-
 #include "glimworth/document/commands/save_document.h"
 #include "glimworth/services/path_procedures.h"
 
@@ -21,8 +19,7 @@ int16_t Say(Questions& questions, const std::string& text, MessageButtons button
 
 std::string FaviconTarget(const std::string& desktopFolder)
 {
-    std::error_code error;
-    if (desktopFolder.empty() || !std::filesystem::is_directory(desktopFolder, error))
+    if (!FolderExists(desktopFolder))
         return {};
     return AddBackslash(desktopFolder) + "favicon.ico";
 }

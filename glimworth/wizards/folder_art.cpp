@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "glimworth/services/special_colors.h"
+#include "glimworth/services/colour_qrgb.h"
 #include "glimworth/wizards/folder_formats.h"
 
 namespace glimworth {
@@ -15,10 +15,8 @@ std::optional<WorkSurface> LoadPicture(const std::string& name, int side)
         return std::nullopt;
     WorkSurface picture(side, side);
     for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            picture.PSet(x, y, RGB(qRed(pixel), qGreen(pixel), qBlue(pixel)));
-        }
+        for (int x = 0; x < side; ++x)
+            picture.PSet(x, y, FromQRgb(image.pixel(x, y)));
     return picture;
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "glimworth/canvas/resize_selection.h"
+#include "glimworth/document/pixel_slab.h"
 #include "glimworth/services/scale_to_fit.h"
 
 namespace glimworth {
@@ -28,16 +28,6 @@ std::string FolderDepthText(int format)
 {
     constexpr const char* texts[] = {"16 Colors", "256 Colors", "Alpha"};
     return texts[FolderDepthIndex(format)];
-}
-
-bool FitFolderPicture(PixelBuffer& picture, const ResampleProgress& progress)
-{
-    const int maxX = picture.MaxX();
-    const int maxY = picture.MaxY();
-    if (maxX <= FolderPictureLimit && maxY <= FolderPictureLimit)
-        return true;
-    return ResizeBuffer(picture, ScaleWidthToFit(maxX, maxY, FolderPictureLimit),
-                        ScaleHeightToFit(maxX, maxY, FolderPictureLimit), progress);
 }
 
 PixelBuffer KeyedFolderPicture(const PixelBuffer& picture, const ColourKey& key)

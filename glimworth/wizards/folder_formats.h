@@ -2,7 +2,6 @@
 #include <array>
 #include <string>
 
-#include "glimworth/canvas/resampling.h"
 #include "glimworth/document/selection.h"
 #include "glimworth/wizards/colour_key.h"
 
@@ -49,10 +48,6 @@ struct FolderFormat {
     PixelBuffer Picture;
 };
 using FolderFormats = std::array<FolderFormat, FolderFormatCount>;
-
-// Fits a picture wider or higher than 48 pixels into 48 x 48, keeping its
-// proportions. False when the resize was refused.
-[[nodiscard]] bool FitFolderPicture(PixelBuffer& picture, const ResampleProgress& progress);
 
 // The picture as a format keeps it: cells the key removes become
 // TransparentColor at transparency 255.

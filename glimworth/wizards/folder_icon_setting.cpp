@@ -19,12 +19,6 @@ namespace {
 constexpr const char* IniName = "desktop.ini";
 constexpr const char* CopyName = "folder.ico";
 
-bool IsFolder(const std::string& path)
-{
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_directory(path, error);
-}
-
 std::string AbsolutePath(const std::string& path)
 {
     std::error_code error;
@@ -46,15 +40,6 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string& r
         return std::nullopt;
     }
     return bytes.toStdString();
-}
-
-bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& reason)
-{
-    platform::AtomicFile file(path);
-    if (file.Write(bytes) && file.Commit())
-        return true;
-    reason = file.ErrorText();
-    return false;
 }
 
 void TellFailure(Questions& questions, const std::string& key, const std::string& text, const std::string& file,
@@ -79,7 +64,7 @@ bool TellRemoveFailure(Questions& questions, const std::string& file, const std:
 std::optional<std::string> CheckedFolder(const std::string& folderText, Questions& questions)
 {
     const std::string folder = AddBackslash(folderText);
-    if (IsFolder(folder))
+    if (FolderExists(folder))
         return folder;
     ShowFailure(questions, GetLangString("Messages", "SelectFolder", "Please select a folder."));
     return std::nullopt;
@@ -103,7 +88,7 @@ std::optional<DesktopIni> LoadIni(const std::string& iniPath, std::string& reaso
 bool WriteIni(const std::string& folder, const DesktopIni& ini, std::string& reason)
 {
     const std::string iniPath = folder + IniName;
-    if (!WriteWholeFile(iniPath, ini.Encode(), reason))
+    if (!platform::WriteFileAtomically(iniPath, ini.Encode(), reason))
         return false;
     platform::AddFileAttributes(iniPath, platform::HiddenAttribute);
     platform::AddFileAttributes(folder, platform::SystemAttribute);
@@ -134,7 +119,7 @@ bool SetFolderIcon(const FolderIconRequest& request, Questions& questions, platf
         if (!bytes)
             return TellSetFailure(questions, GetFileName(iconPath), reason);
         const std::string copyPath = folderPath + CopyName;
-        if (!WriteWholeFile(copyPath, *bytes, reason))
+        if (!platform::WriteFileAtomically(copyPath, *bytes, reason))
             return TellSetFailure(questions, CopyName, reason);
         iconPath = copyPath;
     }

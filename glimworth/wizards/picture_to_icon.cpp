@@ -21,16 +21,6 @@ constexpr int TransparencyPlane = PixelSlab::TransparencyPlane;
 int PreviewOffset(int formatMax) { return static_cast<int>(std::floor(ConvertPreviewSide / 2.0 - formatMax / 2.0)); }
 } // namespace
 
-bool FitConvertPicture(PixelBuffer& picture, const ResampleProgress& progress)
-{
-    const int maxX = picture.MaxX();
-    const int maxY = picture.MaxY();
-    if (maxX <= ConvertPictureLimit && maxY <= ConvertPictureLimit)
-        return true;
-    return ResizeBuffer(picture, ScaleWidthToFit(maxX, maxY, ConvertPictureLimit),
-                        ScaleHeightToFit(maxX, maxY, ConvertPictureLimit), progress);
-}
-
 bool HasTransparentCell(const PixelBuffer& picture)
 {
     for (int y = 0; y <= picture.MaxY(); ++y)

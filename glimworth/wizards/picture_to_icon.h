@@ -23,11 +23,6 @@ constexpr int ConvertPreviewSide = 256;
 // A cell that the mask colour keyed out: grey, fully transparent.
 constexpr int32_t KeyedOutColor = RGB(128, 128, 128);
 
-// Fits a picture wider or higher than 301 pixels into 301 x 301, keeping its
-// proportions; smaller pictures keep their size. False when the resize was
-// refused (the picture is then as it was).
-[[nodiscard]] bool FitConvertPicture(PixelBuffer& picture, const ResampleProgress& progress);
-
 // Whether any colour cell is TransparentColor.
 bool HasTransparentCell(const PixelBuffer& picture);
 

@@ -52,11 +52,7 @@ std::string TemplateText(const std::vector<TemplateRow>& rows)
 
 bool WriteTemplateRows(const std::string& path, const std::vector<TemplateRow>& rows, std::string& reason)
 {
-    platform::AtomicFile file(path);
-    if (file.Write(TemplateText(rows)) && file.Commit())
-        return true;
-    reason = file.ErrorText();
-    return false;
+    return platform::WriteFileAtomically(path, TemplateText(rows), reason);
 }
 
 std::optional<std::string> CheckedTemplateName(const std::string& typed)

@@ -1,7 +1,9 @@
 #include "glimworth/wizards/wizard_picture.h"
 
+#include "glimworth/canvas/resize_selection.h"
 #include "glimworth/document/imports/picture_import.h"
 #include "glimworth/services/language.h"
+#include "glimworth/services/scale_to_fit.h"
 
 namespace glimworth {
 
@@ -21,6 +23,16 @@ std::optional<PixelBuffer> LoadWizardPicture(EditorState& state, Questions& ques
     if (!ImportImageFile(work, state.MessagesXml, questions, view, path, bar, share))
         return std::nullopt;
     return std::move(work.SelPixels);
+}
+
+bool FitWizardPicture(PixelBuffer& picture, int lastIndex, const ResampleProgress& progress)
+{
+    const int maxX = picture.MaxX();
+    const int maxY = picture.MaxY();
+    if (maxX <= lastIndex && maxY <= lastIndex)
+        return true;
+    return ResizeBuffer(picture, ScaleWidthToFit(maxX, maxY, lastIndex), ScaleHeightToFit(maxX, maxY, lastIndex),
+                        progress);
 }
 
 } // namespace glimworth

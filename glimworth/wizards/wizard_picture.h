@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "glimworth/canvas/resampling.h"
 #include "glimworth/document/document_view.h"
 #include "glimworth/document/editor_state.h"
 #include "glimworth/document/progress_bar_control.h"
@@ -17,5 +18,10 @@ std::string WizardPictureFilter();
 // nothing when it was not read or the user declined.
 std::optional<PixelBuffer> LoadWizardPicture(EditorState& state, Questions& questions, DocumentView& view,
                                              const std::string& path, ProgressBarControl* bar, double share);
+
+// Fits a picture whose last column or row is beyond lastIndex into a square
+// of that last index, keeping its proportions; smaller pictures keep their
+// size. False when the resize was refused (the picture is then as it was).
+[[nodiscard]] bool FitWizardPicture(PixelBuffer& picture, int lastIndex, const ResampleProgress& progress);
 
 } // namespace glimworth

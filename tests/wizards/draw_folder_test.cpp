@@ -4,6 +4,7 @@
 #include "document/command_fixture.h"
 #include "glimworth/services/colour_procedures.h"
 #include "glimworth/wizards/draw_folder.h"
+#include "glimworth/wizards/wizard_picture.h"
 
 using namespace glimworth;
 using namespace glimworth::test;
@@ -92,7 +93,7 @@ TEST(FolderFormats, DefaultPlacementByFormat)
         EXPECT_EQ(f.Picture.MaxX(), 47);
     }
     PixelBuffer wide = Solid(100, 50);
-    ASSERT_TRUE(FitFolderPicture(wide, {}));
+    ASSERT_TRUE(FitWizardPicture(wide, FolderPictureLimit, {}));
     EXPECT_EQ(wide.MaxX(), 47);
     EXPECT_EQ(wide.MaxY(), 23);
 

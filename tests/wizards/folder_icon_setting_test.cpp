@@ -6,16 +6,12 @@
 #include "glimworth/wizards/folder_icon_setting.h"
 #include "support/scripted_questions.h"
 #include "support/temp_folder.h"
+#include "wizards/wizard_test_support.h"
 
 using namespace glimworth;
+using namespace glimworth::test;
 
 namespace {
-
-struct RecordingDesktop : platform::DesktopFolderIcon {
-    void SetCustomIcon(const std::string& folder, const std::string& icon) override { Calls.push_back("set " + folder + " " + icon); }
-    void RemoveCustomIcon(const std::string& folder) override { Calls.push_back("unset " + folder); }
-    std::vector<std::string> Calls;
-};
 
 // A file that opens for reading and fails when read.
 constexpr const char* Unreadable = "/proc/self/mem";

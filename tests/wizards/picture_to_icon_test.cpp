@@ -3,9 +3,10 @@
 #include <set>
 
 #include "canvas/buffer_fixtures.h"
-#include "document/command_fixture.h"
 #include "glimworth/services/colour_procedures.h"
 #include "glimworth/wizards/picture_to_icon.h"
+#include "glimworth/wizards/wizard_picture.h"
+#include "wizards/wizard_test_support.h"
 
 using namespace glimworth;
 using namespace glimworth::test;
@@ -31,7 +32,7 @@ TEST(PictureToIcon, LargePicturesAreFittedInto301Pixels)
     };
     for (const Case& c : {Case{400, 200, 301, 150}, Case{301, 301, 301, 301}, Case{16, 16, 16, 16}, Case{200, 900, 67, 301}}) {
         PixelBuffer picture = Solid(c.width, c.height);
-        ASSERT_TRUE(FitConvertPicture(picture, {}));
+        ASSERT_TRUE(FitWizardPicture(picture, ConvertPictureLimit, {}));
         EXPECT_EQ(picture.MaxX() + 1, c.fittedWidth) << c.width << " x " << c.height;
         EXPECT_EQ(picture.MaxY() + 1, c.fittedHeight);
     }
@@ -84,15 +85,7 @@ TEST(PictureToIcon, TheGridStartsAtThePicture)
     EXPECT_EQ(preview.Point(origin + 8, origin), RGB(255, 255, 255));
 }
 
-struct ConvertFixture : CommandFixture {
-    void AddTemplate(std::initializer_list<TemplateFormat> formats)
-    {
-        TemplateEntry& entry = state.Templates.TemplateList[static_cast<std::size_t>(++state.Templates.TemplateCount)];
-        entry.TemplateName = "T";
-        for (const TemplateFormat& format : formats)
-            entry.Formats[static_cast<std::size_t>(++entry.LastFormat)] = format;
-    }
-};
+using ConvertFixture = TemplateFixture;
 
 TEST_F(ConvertFixture, AWidePictureWritesNothingOutsideTheImage)
 {
@@ -150,7 +143,7 @@ TEST_F(ConvertFixture, FinishMakesTheChosenFormatsInOrder)
     AddFilledImage(48, 48, 32);
     state.Document.Saved = true;
     state.Sel.Selected = true;
-    AddTemplate({Format(16, 16, 32), Format(32, 32, 4), Format(48, 48, 8), Format(24, 24, 32), Format(64, 64, 24)});
+    AddTemplate("T", {Format(16, 16, 32), Format(32, 32, 4), Format(48, 48, 8), Format(24, 24, 32), Format(64, 64, 24)});
     int made = 0;
     CreateIconsFromPicture(state, view, Solid(40, 40), 0, {0, 2, 4}, [&] { ++made; });
     const IconDocument& document = state.Document;

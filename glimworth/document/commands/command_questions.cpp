@@ -34,4 +34,16 @@ void ShowIconLimit(Questions& questions)
     ShowFailure(questions, GetLangString("Messages", "IconLimit", "You cannot add anymore icons."));
 }
 
+std::optional<std::string> AskFileToOpen(Questions& questions, const std::string& filter)
+{
+    FileDialogRequest request;
+    request.Title = GetLangString("Constants", "Open", "Open");
+    request.Filter = filter;
+    request.FileMustExist = true;
+    const auto chosen = questions.FileDialog(request);
+    if (!chosen || chosen->FileName.empty())
+        return std::nullopt;
+    return chosen->FileName;
+}
+
 } // namespace glimworth

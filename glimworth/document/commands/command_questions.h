@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "glimworth/document/editor_state.h"
@@ -20,5 +21,9 @@ void ShowFailure(Questions& questions, const std::string& text);
 
 // The failure shown when the document holds as many images as it can.
 void ShowIconLimit(Questions& questions);
+
+// The open dialog ("Open", the file must exist) with the filter; the chosen
+// file, or nothing when the user cancelled.
+std::optional<std::string> AskFileToOpen(Questions& questions, const std::string& filter);
 
 } // namespace glimworth

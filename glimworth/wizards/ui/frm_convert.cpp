@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "glimworth/document/commands/command_questions.h"
 #include "glimworth/document/depth_name.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/path_procedures.h"
@@ -208,7 +209,7 @@ void frmConvert::BuildFormatsPage()
     chkGrid->setObjectName("chkGrid");
     chkGrid->setGeometry(8, 328, 200, 20);
     connect(chkGrid, &QCheckBox::toggled, this, [this] {
-        if (!!picWait->isHidden())
+        if (picWait->isHidden())
             PreviewCurrentFormat();
     });
     picPreview = MakeLabel(picIcons, "", QRect(218, 40, ConvertPreviewSide + 2, ConvertPreviewSide + 2), "picPreview");
@@ -251,12 +252,8 @@ int frmConvert::ChosenTemplate() const { return cboTemplates->currentIndex(); }
 
 void frmConvert::Browse()
 {
-    FileDialogRequest request;
-    request.Title = GetLangString("Constants", "Open", "Open");
-    request.Filter = WizardPictureFilter();
-    request.FileMustExist = true;
-    if (const auto chosen = context_.Ask.FileDialog(request); chosen && !chosen->FileName.empty())
-        LoadConvert(chosen->FileName);
+    if (const auto chosen = AskFileToOpen(context_.Ask, WizardPictureFilter()))
+        LoadConvert(*chosen);
 }
 
 void frmConvert::LoadConvert(const std::string& fileName)
@@ -271,7 +268,7 @@ void frmConvert::LoadConvert(const std::string& fileName)
     BarProgress bar(*barPicture);
     const double half = barPicture->maximum() / 2.0;
     auto picture = LoadWizardPicture(context_.State, context_.Ask, context_.View, fileName, &bar, half);
-    if (!picture || !FitConvertPicture(*picture, {&bar, half, &context_.View})) {
+    if (!picture || !FitWizardPicture(*picture, ConvertPictureLimit, {&bar, half, &context_.View})) {
         picWait->hide();
         return;
     }
@@ -311,7 +308,7 @@ void frmConvert::RepaintPicture()
     if (!hasPicture_)
         return;
     const ColourKey key = mask->Key();
-    picConvert->SetPicture(SurfaceImage(PaintPictureView(picture_, key.Use ? &key : nullptr, ViewBackground::Checkerboard)));
+    picConvert->SetPicture(SurfaceImage(PaintPictureView(picture_, &key, ViewBackground::Checkerboard)));
 }
 
 void frmConvert::chkPickColorClick(bool down)
@@ -472,7 +469,7 @@ void frmConvert::PreviewCurrentFormat()
 {
     const int chosen = ChosenTemplate();
     const int line = lstTemplates->currentRow();
-    if (!!picIcons->isHidden() || !lstTemplates->isEnabled() || !hasPicture_ || chosen < 0 || line < 0)
+    if (picIcons->isHidden() || !lstTemplates->isEnabled() || !hasPicture_ || chosen < 0 || line < 0)
         return;
     lstTemplates->setEnabled(false);
     picIconWait->show();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "glimworth/document/commands/command_questions.h"
 #include "glimworth/services/data_folders.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/path_procedures.h"
@@ -25,15 +26,6 @@ constexpr int BoxWidth = 330;
 constexpr int BoxHeight = 168;
 constexpr const char* NewTemplate = "NEW";
 constexpr const char* CompressedNames[] = {"No", "Yes"};
-
-int16_t Say(Questions& questions, const std::string& text, MessageButtons buttons)
-{
-    MessageBoxRequest request;
-    request.Text = text;
-    request.Buttons = buttons;
-    request.Icon = MessageIcon::Exclamation;
-    return questions.MessageBox(request);
-}
 
 } // namespace
 
@@ -258,26 +250,26 @@ void frmEditTemplate::cmdOKClick()
     if (path == NewTemplate) {
         const auto name = CheckedTemplateName(txtTemplateName->text().toStdString());
         if (!name) {
-            Say(context_.Ask,
-                GetLangString("Messages", "TemplateName",
-                              "Please enter a name for the template.  It cannot be empty, contain \"/\" or begin with \".\"."),
-                MessageButtons::OK);
+            ShowFailure(context_.Ask, GetLangString("Messages", "TemplateName",
+                                                    "Please enter a name for the template.  It cannot be empty, "
+                                                    "contain \"/\" or begin with \".\"."));
             return;
         }
         path = GetTemplatesFolder() + *name + ".ini";
         if (PathExists(path) &&
-            Say(context_.Ask,
-                ReplaceText(GetLangString("Messages", "ReplaceTemplate",
-                                          "A template named \"%n\" already exists.  Do you want to replace it?"),
-                            "%n", *name),
-                MessageButtons::YesNo) != AnswerYes)
+            context_.Ask.MessageBox(
+                {.Text = ReplaceText(GetLangString("Messages", "ReplaceTemplate",
+                                                   "A template named \"%n\" already exists.  Do you want to replace it?"),
+                                     "%n", *name),
+                 .Buttons = MessageButtons::YesNo,
+                 .Icon = MessageIcon::Exclamation}) != AnswerYes)
             return;
     }
     std::string reason;
     if (!WriteTemplateRows(path, rows_.Rows(), reason)) {
-        Say(context_.Ask,
-            ReplaceText(GetLangString("Messages", "TemplateNotSaved", "The template could not be saved.  %e"), "%e", reason),
-            MessageButtons::OK);
+        ShowFailure(context_.Ask, ReplaceText(GetLangString("Messages", "TemplateNotSaved",
+                                                            "The template could not be saved.  %e"),
+                                              "%e", reason));
         return;
     }
     context_.State.Dialogs.TemplateFile = path;
@@ -291,10 +283,9 @@ bool EditTemplate(WizardContext context, QWidget* parent)
     if (file != NewTemplate) {
         const auto read = ReadTemplateRows(file);
         if (!read) {
-            Say(context.Ask,
-                ReplaceText(GetLangString("Messages", "TemplateNotRead", "The template %f could not be read."), "%f",
-                            GetFileName(file)),
-                MessageButtons::OK);
+            ShowFailure(context.Ask, ReplaceText(GetLangString("Messages", "TemplateNotRead",
+                                                               "The template %f could not be read."),
+                                                 "%f", GetFileName(file)));
             return false;
         }
         rows = *read;

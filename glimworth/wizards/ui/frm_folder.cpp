@@ -391,25 +391,22 @@ void frmFolder::cmdBackClick()
 
 void frmFolder::cmdBrowseClick()
 {
-    FileDialogRequest request;
-    request.Title = GetLangString("Constants", "Open", "Open");
-    request.Filter = WizardPictureFilter();
-    request.FileMustExist = true;
-    const auto chosen = context_.Ask.FileDialog(request);
-    if (!chosen || chosen->FileName.empty())
+    const auto chosen = AskFileToOpen(context_.Ask, WizardPictureFilter());
+    if (!chosen)
         return;
     barPicture->show();
     barPicture->setValue(1);
     repaint();
     QApplication::processEvents();
     BarProgress bar(*barPicture);
-    auto picture = LoadWizardPicture(context_.State, context_.Ask, context_.View, chosen->FileName, &bar,
+    auto picture = LoadWizardPicture(context_.State, context_.Ask, context_.View, *chosen, &bar,
                                      barPicture->maximum() / 2.0);
-    if (!picture || !FitFolderPicture(*picture, {&bar, barPicture->maximum() / 2.0, &context_.View})) {
+    if (!picture ||
+        !FitWizardPicture(*picture, FolderPictureLimit, {&bar, barPicture->maximum() / 2.0, &context_.View})) {
         barPicture->hide();
         return;
     }
-    txtPath->setText(QString::fromStdString(chosen->FileName));
+    txtPath->setText(QString::fromStdString(*chosen));
     txtPath->setCursorPosition(static_cast<int>(txtPath->text().size()));
     if (!changingPicture_)
         cmdNext->setEnabled(true);
@@ -429,7 +426,7 @@ void frmFolder::cmdBrowseClick()
 void frmFolder::RepaintPicture()
 {
     const ColourKey key = mask->Key();
-    picConvert->SetPicture(SurfaceImage(PaintPictureView(picture_, key.Use ? &key : nullptr, ViewBackground::White)));
+    picConvert->SetPicture(SurfaceImage(PaintPictureView(picture_, &key, ViewBackground::White)));
 }
 
 void frmFolder::LayOutNewPicture()
@@ -564,15 +561,12 @@ void frmFolder::cmdChangeClick()
 
 void frmFolder::cmdIconBrowseClick()
 {
-    FileDialogRequest request;
-    request.Title = GetLangString("Constants", "Open", "Open");
-    request.Filter = GetLangString("Constants", "OpenIconFilter", "Icon Files (*.ico)|*.ico");
-    request.FileMustExist = true;
-    const auto chosen = context_.Ask.FileDialog(request);
-    if (!chosen || chosen->FileName.empty())
+    const auto chosen =
+        AskFileToOpen(context_.Ask, GetLangString("Constants", "OpenIconFilter", "Icon Files (*.ico)|*.ico"));
+    if (!chosen)
         return;
-    txtIconPath->setText(QString::fromStdString(chosen->FileName));
-    ShowFirstIcon(chosen->FileName);
+    txtIconPath->setText(QString::fromStdString(*chosen));
+    ShowFirstIcon(*chosen);
 }
 
 } // namespace glimworth

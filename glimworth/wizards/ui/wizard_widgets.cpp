@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "glimworth/services/colour_procedures.h"
-#include "glimworth/services/special_colors.h"
+#include "glimworth/services/colour_qrgb.h"
 #include "glimworth/services/vb_rounding.h"
 
 namespace glimworth {
@@ -44,18 +44,10 @@ QImage SurfaceImage(const WorkSurface& surface)
     QImage image(surface.Width(), surface.Height(), QImage::Format_RGB32);
     for (int y = 0; y < surface.Height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < surface.Width(); ++x) {
-            const int32_t color = surface.Point(x, y);
-            line[x] = qRgb(GetRed(color), GetGreen(color), GetBlue(color));
-        }
+        for (int x = 0; x < surface.Width(); ++x)
+            line[x] = ToQRgb(surface.Point(x, y));
     }
     return image;
-}
-
-int32_t ImageColor(const QImage& image, int x, int y)
-{
-    const QRgb pixel = image.pixel(x, y);
-    return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
 }
 
 void PaintButtonColor(QPushButton& button, int32_t color)
@@ -82,7 +74,7 @@ std::optional<int32_t> PictureBox::ShownColor(QPoint at) const
 {
     if (!picture_.valid(at))
         return std::nullopt;
-    return ImageColor(picture_, at.x(), at.y());
+    return FromQRgb(picture_.pixel(at));
 }
 
 void PictureBox::paintEvent(QPaintEvent*)

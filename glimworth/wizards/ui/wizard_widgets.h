@@ -27,9 +27,6 @@ QLineEdit* MakeLineEdit(QWidget* parent, const char* name, const QString& text, 
 // A surface's pixels as an image of its size.
 QImage SurfaceImage(const WorkSurface& surface);
 
-// The colour of an image pixel as an RGB value (red in the low byte).
-int32_t ImageColor(const QImage& image, int x, int y);
-
 // Shows a colour as a button's face.
 void PaintButtonColor(QPushButton& button, int32_t color);
 
