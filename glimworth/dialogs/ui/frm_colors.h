@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include <QDialog>
 
@@ -13,6 +14,7 @@ class QTabBar;
 
 namespace glimworth {
 
+class BoxCheck;
 class ImageBox;
 
 // "Pick Color": the modal dialog in which a drawing colour is chosen by hue,
@@ -35,9 +37,6 @@ public:
     void accept() override;
     void reject() override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void BuildControls();
     QLineEdit* AddBox(QWidget* parent, const char* name, QRect twips);
@@ -54,6 +53,7 @@ private:
     Questions& questions_;
     ColourPicker picker_;
     bool closing_ = false; // OK or Cancel ran: focus changes apply nothing more
+    std::vector<BoxCheck*> boxChecks_; // one per typed box
 
     QTabBar* Tabs = nullptr;
     ImageBox* picColorBox = nullptr;
