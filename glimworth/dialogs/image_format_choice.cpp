@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "glimworth/document/imports/import_messages.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/message_box.h"
 #include "glimworth/services/text_procedures.h"
@@ -78,10 +79,7 @@ SizeBoxCheck CheckSizeBox(const std::string& text)
 
 void ShowInteger256Message(Questions& questions)
 {
-    MessageBoxRequest message;
-    message.Text = GetLangString("Messages", "Integer256", "Please enter an integer between 1 and 256.");
-    message.Icon = MessageIcon::Exclamation;
-    questions.MessageBox(message);
+    ShowExclamation(questions, GetLangString("Messages", "Integer256", "Please enter an integer between 1 and 256."));
 }
 
 CompressionQuestion CompressionQuestionFor(int16_t maxX, int16_t maxY, bool compress)

@@ -12,6 +12,7 @@
 #include "glimworth/dialogs/typed_colour_values.h"
 #include "glimworth/dialogs/ui/box_check.h"
 #include "glimworth/dialogs/ui/dialog_frame.h"
+#include "glimworth/document/imports/import_messages.h"
 #include "glimworth/mainwindow/ui/image_box.h"
 #include "glimworth/services/colour_qrgb.h"
 #include "glimworth/services/colour_texts.h"
@@ -220,11 +221,8 @@ bool frmColors::UseLong()
     if (!value) {
         // The boxes keep the colour; the user is told what the box takes.
         txtLong->setText(Text(ColorLongText(picker_.SelectedColor())));
-        MessageBoxRequest message;
-        message.Text = GetLangString("Messages", "LongValue",
-                                     "Please type a whole number from -2147483648 to 2147483647.");
-        message.Icon = MessageIcon::Exclamation;
-        questions_.MessageBox(message);
+        ShowExclamation(questions_, GetLangString("Messages", "LongValue",
+                                                  "Please type a whole number from -2147483648 to 2147483647."));
         return false;
     }
     const std::array<std::string, 3> channels = ChannelTextsOf(*value);

@@ -13,6 +13,7 @@
 #include "glimworth/dialogs/ui/box_check.h"
 #include "glimworth/dialogs/ui/decoration_pictures.h"
 #include "glimworth/dialogs/ui/dialog_frame.h"
+#include "glimworth/document/imports/import_messages.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/ui/form_font.h"
 #include "glimworth/services/ui/twips.h"
@@ -135,8 +136,7 @@ bool frmResize::CheckBox(QLineEdit* box, int lastIndex)
 {
     if (IsResizeValue(box->text().toStdString()))
         return true;
-    questions_.MessageBox({GetLangString("Messages", "Integer500", "Please enter an integer between 1 and 500"),
-                           MessageButtons::OK, MessageIcon::Exclamation});
+    ShowExclamation(questions_, GetLangString("Messages", "Integer500", "Please enter an integer between 1 and 500"));
     box->setText(QString::number(lastIndex));
     return false;
 }

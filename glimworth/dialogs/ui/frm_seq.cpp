@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "glimworth/dialogs/ui/dialog_frame.h"
+#include "glimworth/document/imports/import_messages.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/ui/form_font.h"
 
@@ -264,10 +265,8 @@ void frmSeq::cmdOKClick()
 {
     const bool custom = optSeq->isChecked();
     if (custom && strip_.Count() == 0) {
-        MessageBoxRequest message;
-        message.Text = GetLangString("Messages", "EmptySequence", "Please add at least one frame to the custom sequence.");
-        message.Icon = MessageIcon::Exclamation;
-        questions_.MessageBox(message);
+        ShowExclamation(questions_, GetLangString("Messages", "EmptySequence",
+                                                  "Please add at least one frame to the custom sequence."));
         return;
     }
     const std::string sequence = strip_.Sequence();
