@@ -187,12 +187,8 @@ bool frmColors::ApplyBox(QLineEdit* box)
 {
     if (box == txtLong)
         return UseLong();
-    if (box == txtHex) {
-        const std::array<std::string, 3> channels = ChannelTextsOf(HexToLong(txtHex->text().toStdString()));
-        txtRed->setText(Text(channels[0]));
-        txtGreen->setText(Text(channels[1]));
-        txtBlue->setText(Text(channels[2]));
-    }
+    if (box == txtHex)
+        ShowChannelTexts(ChannelTextsOf(HexToLong(txtHex->text().toStdString())));
     UseRGB();
     return true;
 }
@@ -202,13 +198,9 @@ void frmColors::UseRGB()
     std::array<std::string, 3> texts = {txtRed->text().toStdString(), txtGreen->text().toStdString(),
                                         txtBlue->text().toStdString()};
     const int32_t color = ApplyChannelTexts(texts);
-    txtRed->setText(Text(texts[0]));
-    txtGreen->setText(Text(texts[1]));
-    txtBlue->setText(Text(texts[2]));
-    SetSwatchColor(lblSelColor, color);
+    ShowChannelTexts(texts);
+    ShowColorValues(color);
     dialogColor_ = color;
-    txtHex->setText(Text(ColorHexText(color)));
-    txtLong->setText(Text(ColorLongText(color)));
     picker_.UseTypedColor(color);
     const QSignalBlocker blocker(Tabs);
     Tabs->setCurrentIndex(0);
@@ -225,10 +217,7 @@ bool frmColors::UseLong()
                                                   "Please type a whole number from -2147483648 to 2147483647."));
         return false;
     }
-    const std::array<std::string, 3> channels = ChannelTextsOf(*value);
-    txtRed->setText(Text(channels[0]));
-    txtGreen->setText(Text(channels[1]));
-    txtBlue->setText(Text(channels[2]));
+    ShowChannelTexts(ChannelTextsOf(*value));
     UseRGB();
     return true;
 }
@@ -242,10 +231,20 @@ void frmColors::PointerPicked(bool shown)
 
 void frmColors::ShowColor(int32_t color)
 {
-    const std::array<std::string, 3> channels = ChannelTextsOf(color);
-    txtRed->setText(Text(channels[0]));
-    txtGreen->setText(Text(channels[1]));
-    txtBlue->setText(Text(channels[2]));
+    ShowChannelTexts(ChannelTextsOf(color));
+    ShowColorValues(color);
+}
+
+void frmColors::ShowChannelTexts(const std::array<std::string, 3>& texts)
+{
+    txtRed->setText(Text(texts[0]));
+    txtGreen->setText(Text(texts[1]));
+    txtBlue->setText(Text(texts[2]));
+}
+
+// The new swatch and the hexadecimal and decimal boxes.
+void frmColors::ShowColorValues(int32_t color)
+{
     SetSwatchColor(lblSelColor, color);
     txtHex->setText(Text(ColorHexText(color)));
     txtLong->setText(Text(ColorLongText(color)));
