@@ -160,7 +160,7 @@ void frmSeq::BuildIconList()
         thumb->setToolTip(FrameTip(frame));
         thumb->setProperty("Tag", QString::number(frame));
         thumb->move(frame * SequenceStrip::Pitch, ThumbnailTop);
-        thumb->OnDrop = [this, frame](FrameDragSource source, QPoint) { picIconsDragDrop(frame, source); };
+        thumb->OnDrop = [this](FrameDragSource source, QPoint) { picIconListDragDrop(source); };
         picIcons.push_back(thumb);
     }
     scrIcons->raise();
@@ -227,12 +227,6 @@ void frmSeq::EnableSeq()
 }
 
 void frmSeq::DisableSeq() { fraSeq->setEnabled(false); }
-
-void frmSeq::picIconsDragDrop(int, FrameDragSource source)
-{
-    if (source.FromStrip)
-        RemoveIcon(source.Index);
-}
 
 void frmSeq::picIconListDragDrop(FrameDragSource source)
 {
