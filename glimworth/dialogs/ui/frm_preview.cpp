@@ -48,15 +48,9 @@ frmPreview::frmPreview(const IconDocument& document, QWidget* owner, bool useNew
     SetPreviewCaptions(*this);
     ShowBoxes(PreviewStill(document));
 
-    if (!clock) {
-        ownClock_ = std::make_unique<TimerClock>();
-        clock = ownClock_.get();
-    }
-    player_ = std::make_unique<FramePlayer>(document, PreviewBoxBackgrounds(), AnimationOffset, *clock,
+    player_ = std::make_unique<FramePlayer>(document, PreviewBoxBackgrounds(), AnimationOffset, clock,
                                             [this](const std::vector<QImage>& boxes) { ShowBoxes(boxes); });
 }
-
-frmPreview::~frmPreview() { player_->Stop(); }
 
 void frmPreview::StartAnimation() { player_->Start(); }
 
