@@ -260,10 +260,7 @@ void frmColors::TabChanged(int index)
 
 void SetColorsCaptions(frmColors& window)
 {
-    const auto caption = [](const char* section, const char* key, const QString& design) {
-        return Text(GetLangString(section, key, design.toStdString()));
-    };
-    window.setWindowTitle(caption("frmColors", "Caption", window.windowTitle()));
+    window.setWindowTitle(LookUpCaption("frmColors", "Caption", window.windowTitle()));
     const struct {
         const char* Control;
         const char* Section;
@@ -276,15 +273,15 @@ void SetColorsCaptions(frmColors& window)
     };
     for (const auto& label : labels)
         if (auto* control = window.findChild<QLabel*>(label.Control))
-            control->setText(caption(label.Section, label.Key, control->text()));
+            LookUpText(control, label.Section, label.Key);
     if (auto* tabs = window.findChild<QTabBar*>("Tabs")) {
         const char* keys[] = {"Tabs-Hue", "Tabs-Sat", "Tabs-Lum"};
         for (int i = 0; i < tabs->count(); ++i)
-            tabs->setTabText(i, caption("frmColors", keys[i], tabs->tabText(i)));
+            tabs->setTabText(i, LookUpCaption("frmColors", keys[i], tabs->tabText(i)));
     }
     for (const char* button : {"cmdOK", "cmdCancel"})
         if (auto* control = window.findChild<QPushButton*>(button))
-            control->setText(caption("Constants", button, control->text()));
+            LookUpText(control, "Constants", button);
 }
 
 } // namespace glimworth

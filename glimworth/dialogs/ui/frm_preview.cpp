@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "glimworth/dialogs/ui/dialog_frame.h"
-#include "glimworth/services/language.h"
 #include "glimworth/services/ui/form_font.h"
 
 namespace glimworth {
@@ -62,9 +61,8 @@ void frmPreview::ShowBoxes(const std::vector<QImage>& boxes)
 
 void SetPreviewCaptions(frmPreview& window)
 {
-    window.setWindowTitle(
-        QString::fromStdString(GetLangString("frmPreview", "Caption", window.windowTitle().toStdString())));
-    window.cmdOK->setText(QString::fromStdString(GetLangString("Constants", "cmdOK", window.cmdOK->text().toStdString())));
+    window.setWindowTitle(LookUpCaption("frmPreview", "Caption", window.windowTitle()));
+    LookUpText(window.cmdOK, "Constants", "cmdOK");
 }
 
 } // namespace glimworth

@@ -20,16 +20,6 @@
 
 namespace glimworth {
 
-namespace {
-
-template <typename Control>
-void LookUpText(Control* control, const std::string& section, const std::string& key)
-{
-    control->setText(QString::fromStdString(GetLangString(section, key, control->text().toStdString())));
-}
-
-} // namespace
-
 frmResize::frmResize(QWidget* owner, EditorState& state, Questions& questions)
     : QDialog(owner), state_(state), questions_(questions)
 {
@@ -98,10 +88,8 @@ void frmResize::BuildControls()
 
 void SetResizeCaptions(frmResize& dialog)
 {
-    dialog.setWindowTitle(
-        QString::fromStdString(GetLangString("frmResize", "Caption", dialog.windowTitle().toStdString())));
-    dialog.fraResize->setTitle(
-        QString::fromStdString(GetLangString("frmResize", "fraResize", dialog.fraResize->title().toStdString())));
+    dialog.setWindowTitle(LookUpCaption("frmResize", "Caption", dialog.windowTitle()));
+    dialog.fraResize->setTitle(LookUpCaption("frmResize", "fraResize", dialog.fraResize->title()));
     LookUpText(dialog.optPercent, "frmResize", "optPercent");
     LookUpText(dialog.optPixels, "frmResize", "optPixels");
     LookUpText(dialog.lblH, "frmResize", "lblH");
