@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "glimworth/document/formats/image_encoders.h"
 #include "glimworth/document/imports/import_messages.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/message_box.h"
@@ -14,8 +15,6 @@ namespace {
 constexpr int MinSide = 1;
 constexpr int MaxSide = 256;
 constexpr const char* ResetText = "64";
-
-bool IsDepth(int depth) { return depth == 1 || depth == 4 || depth == 8 || depth == 24 || depth == 32; }
 
 int16_t FixedSide(SizeOption size)
 {
@@ -52,7 +51,7 @@ FormatChoice PresetFormatChoice(FormatRequest& request)
         choice.Width = std::to_string(std::clamp(maxX + 1, MinSide, MaxSide));
         choice.Height = std::to_string(std::clamp(maxY + 1, MinSide, MaxSide));
     }
-    choice.BitDepth = IsDepth(request.ProposedBitDepth) ? request.ProposedBitDepth : int16_t(32);
+    choice.BitDepth = IsEncodableDepth(request.ProposedBitDepth) ? request.ProposedBitDepth : int16_t(32);
     choice.Compress = request.ProposedCompressed == 1;
 
     ProposalAsResult(request);
