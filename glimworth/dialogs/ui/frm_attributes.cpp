@@ -1,6 +1,7 @@
 #include "glimworth/dialogs/ui/frm_attributes.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,7 +12,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "glimworth/dialogs/ui/box_check.h"
 #include "glimworth/dialogs/ui/dialog_frame.h"
 #include "glimworth/services/ui/form_font.h"
 
@@ -79,8 +79,7 @@ void frmAttributes::BuildControls()
     chkSquare->setChecked(true);
     for (QLineEdit* box : {txtWidth, txtHeight}) {
         box->setFixedWidth(box->fontMetrics().horizontalAdvance("0000") + 12);
-        // Leaving a box checks it.
-        new BoxCheck(box, [this, box] { return !CheckCustomBox(box); });
+        box->installEventFilter(this);
     }
     for (QScrollBar* bar : {scrWidth, scrHeight})
         bar->setFixedHeight(txtWidth->sizeHint().height());
@@ -240,6 +239,18 @@ void frmAttributes::SetCustomEnabled(bool enabled)
     for (QWidget* control :
          std::initializer_list<QWidget*>{txtWidth, txtHeight, scrWidth, scrHeight, chkSquare, lblWidth, lblHeight})
         control->setEnabled(enabled);
+}
+
+bool frmAttributes::eventFilter(QObject* watched, QEvent* event)
+{
+    // Leaving a box for another control of the dialog checks it; switching
+    // to another window or opening a menu does not.
+    if ((watched == txtWidth || watched == txtHeight) && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            CheckCustomBox(static_cast<QLineEdit*>(watched));
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 bool frmAttributes::CheckCustomBox(QLineEdit* box)

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +11,6 @@
 #include <QTabBar>
 
 #include "glimworth/dialogs/typed_colour_values.h"
-#include "glimworth/dialogs/ui/box_check.h"
 #include "glimworth/dialogs/ui/dialog_frame.h"
 #include "glimworth/document/imports/import_messages.h"
 #include "glimworth/mainwindow/ui/image_box.h"
@@ -161,15 +161,14 @@ QLineEdit* frmColors::AddBox(QWidget* parent, const char* name, QRect twips)
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    // Leaving a box applies it, until OK or Cancel has run.
-    boxChecks_.push_back(new BoxCheck(box, [this, box] { return closing_ || ApplyBox(box); }));
+    box->installEventFilter(this);
     return box;
 }
 
 void frmColors::accept()
 {
-    for (BoxCheck* check : boxChecks_)
-        if (!check->CheckIfFocused())
+    for (QLineEdit* box : {txtRed, txtGreen, txtBlue, txtLong, txtHex})
+        if (box->hasFocus() && !ApplyBox(box))
             return;
     closing_ = true;
     dialogColor_ = picker_.SelectedColor();
@@ -181,6 +180,18 @@ void frmColors::reject()
     closing_ = true;
     dialogColor_ = InverseColor;
     QDialog::reject();
+}
+
+// Leaving a box applies it. Focus that goes to another window (a message,
+// another program) leaves the box as it is.
+bool frmColors::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && !closing_) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            ApplyBox(qobject_cast<QLineEdit*>(watched));
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 bool frmColors::ApplyBox(QLineEdit* box)

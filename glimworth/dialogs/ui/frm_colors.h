@@ -2,7 +2,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include <QDialog>
 
@@ -16,7 +15,6 @@ class QTabBar;
 
 namespace glimworth {
 
-class BoxCheck;
 class ImageBox;
 
 // "Pick Color": the modal dialog in which a drawing colour is chosen by hue,
@@ -39,6 +37,9 @@ public:
     void accept() override;
     void reject() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildControls();
     QLineEdit* AddBox(QWidget* parent, const char* name, QRect twips);
@@ -57,7 +58,6 @@ private:
     Questions& questions_;
     ColourPicker picker_;
     bool closing_ = false; // OK or Cancel ran: focus changes apply nothing more
-    std::vector<BoxCheck*> boxChecks_; // one per typed box
 
     QTabBar* Tabs = nullptr;
     ImageBox* picColorBox = nullptr;
