@@ -183,7 +183,9 @@ void frmColors::reject()
 }
 
 // Leaving a box applies it. Focus that goes to another window (a message,
-// another program) leaves the box as it is.
+// another program) leaves the box as it is. As in Icon Attributes, the
+// dialog filters itself, so a box's last FocusOut while the dialog is being
+// destroyed applies nothing.
 bool frmColors::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut && !closing_) {
