@@ -8,6 +8,28 @@
 
 namespace glimworth {
 
+namespace {
+
+// The toolkit's timer.
+class TimerClock : public FrameClock {
+public:
+    TimerClock()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (Tick)
+                Tick();
+        });
+    }
+    void Start(int intervalMs) override { timer_.start(intervalMs); }
+    void SetInterval(int intervalMs) override { timer_.setInterval(intervalMs); }
+    void Stop() override { timer_.stop(); }
+
+private:
+    QTimer timer_;
+};
+
+} // namespace
+
 void DrawImageIntoBox(QImage& box, const IconDocument& document, int image, QPoint offset)
 {
     const IconImageInfo& info = document.Info(image);
@@ -56,32 +78,19 @@ FrameSequencer::Step FrameSequencer::Next(const IconDocument& document)
     return step;
 }
 
-TimerClock::TimerClock() : timer_(std::make_unique<QTimer>())
-{
-    QObject::connect(timer_.get(), &QTimer::timeout, [this] {
-        if (Tick)
-            Tick();
-    });
-}
-
-TimerClock::~TimerClock() = default;
-
-void TimerClock::Start(int intervalMs) { timer_->start(intervalMs); }
-
-void TimerClock::SetInterval(int intervalMs) { timer_->setInterval(intervalMs); }
-
-void TimerClock::Stop() { timer_->stop(); }
-
-bool TimerClock::Active() const { return timer_->isActive(); }
-
-int TimerClock::Interval() const { return timer_->interval(); }
-
 FramePlayer::FramePlayer(const IconDocument& document, std::vector<QImage> backgrounds, QPoint offset,
-                         FrameClock& clock, Show show)
+                         FrameClock* clock, Show show)
     : document_(document), backgrounds_(std::move(backgrounds)), boxes_(backgrounds_), offset_(offset),
-      clock_(clock), show_(std::move(show))
+      ownClock_(clock ? nullptr : std::make_unique<TimerClock>()), clock_(clock ? *clock : *ownClock_),
+      show_(std::move(show))
 {
     clock_.Tick = [this] { Step(); };
+}
+
+FramePlayer::~FramePlayer()
+{
+    clock_.Stop();
+    clock_.Tick = nullptr;
 }
 
 void FramePlayer::Start()

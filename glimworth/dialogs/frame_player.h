@@ -9,8 +9,6 @@
 
 #include "glimworth/document/icon_document.h"
 
-class QTimer;
-
 namespace glimworth {
 
 // Draws pixel (x, y) of an image into a box at (x, y) + offset: transparent
@@ -51,29 +49,17 @@ public:
     std::function<void()> Tick;
 };
 
-// The toolkit's timer.
-class TimerClock : public FrameClock {
-public:
-    TimerClock();
-    ~TimerClock() override;
-    void Start(int intervalMs) override;
-    void SetInterval(int intervalMs) override;
-    void Stop() override;
-    bool Active() const;
-    int Interval() const;
-
-private:
-    std::unique_ptr<QTimer> timer_;
-};
-
 // Plays an animated cursor into a set of boxes (each a picture of its own
 // background) at one offset. Each tick clears every box to its background,
-// draws the next frame into them and hands them to show.
+// draws the next frame into them and hands them to show. The clock stops
+// when the player goes.
 class FramePlayer {
 public:
     using Show = std::function<void(const std::vector<QImage>& boxes)>;
-    FramePlayer(const IconDocument& document, std::vector<QImage> backgrounds, QPoint offset, FrameClock& clock,
+    // clock: the player's timer; a toolkit timer of its own when null.
+    FramePlayer(const IconDocument& document, std::vector<QImage> backgrounds, QPoint offset, FrameClock* clock,
                 Show show);
+    ~FramePlayer();
 
     // The first step follows after 1 ms, as soon as the window's events run.
     void Start();
@@ -86,6 +72,7 @@ private:
     std::vector<QImage> backgrounds_;
     std::vector<QImage> boxes_;
     QPoint offset_;
+    std::unique_ptr<FrameClock> ownClock_;
     FrameClock& clock_;
     Show show_;
     FrameSequencer sequencer_;

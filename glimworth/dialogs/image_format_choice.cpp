@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "glimworth/document/formats/image_encoders.h"
+#include "glimworth/document/imports/import_messages.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/message_box.h"
 #include "glimworth/services/text_procedures.h"
@@ -13,8 +15,6 @@ namespace {
 constexpr int MinSide = 1;
 constexpr int MaxSide = 256;
 constexpr const char* ResetText = "64";
-
-bool IsDepth(int depth) { return depth == 1 || depth == 4 || depth == 8 || depth == 24 || depth == 32; }
 
 int16_t FixedSide(SizeOption size)
 {
@@ -51,7 +51,7 @@ FormatChoice PresetFormatChoice(FormatRequest& request)
         choice.Width = std::to_string(std::clamp(maxX + 1, MinSide, MaxSide));
         choice.Height = std::to_string(std::clamp(maxY + 1, MinSide, MaxSide));
     }
-    choice.BitDepth = IsDepth(request.ProposedBitDepth) ? request.ProposedBitDepth : int16_t(32);
+    choice.BitDepth = IsEncodableDepth(request.ProposedBitDepth) ? request.ProposedBitDepth : int16_t(32);
     choice.Compress = request.ProposedCompressed == 1;
 
     ProposalAsResult(request);
@@ -78,10 +78,7 @@ SizeBoxCheck CheckSizeBox(const std::string& text)
 
 void ShowInteger256Message(Questions& questions)
 {
-    MessageBoxRequest message;
-    message.Text = GetLangString("Messages", "Integer256", "Please enter an integer between 1 and 256.");
-    message.Icon = MessageIcon::Exclamation;
-    questions.MessageBox(message);
+    ShowExclamation(questions, GetLangString("Messages", "Integer256", "Please enter an integer between 1 and 256."));
 }
 
 CompressionQuestion CompressionQuestionFor(int16_t maxX, int16_t maxY, bool compress)

@@ -17,6 +17,8 @@ namespace {
 constexpr int DotsPerMeter = 3780; // 96 dots per inch
 constexpr int TextThreshold = 420; // channel sums from here up are background
 
+} // namespace
+
 QFont ChosenFont(const TextChoice& choice)
 {
     QFont font(QString::fromStdString(choice.FontName));
@@ -26,8 +28,6 @@ QFont ChosenFont(const TextChoice& choice)
     font.setUnderline(choice.Underline);
     return font;
 }
-
-} // namespace
 
 QImage RenderText(const TextChoice& choice)
 {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <QFont>
 #include <QImage>
 
 #include "glimworth/document/document_view.h"
@@ -21,6 +22,10 @@ struct TextChoice {
     bool Underline = false;
     bool UseBackcolor = true; // fill the background with the back colour
 };
+
+// The font of a choice, its size held to 1..50: the rendering's, and the
+// dialog's preview.
+[[nodiscard]] QFont ChosenFont(const TextChoice& choice);
 
 // The text in black on white, sized to its lines: the widest line's advance
 // by the line height times the number of lines, at 96 dots per inch. A side

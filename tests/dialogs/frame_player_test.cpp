@@ -95,7 +95,7 @@ TEST(FramePlayer, TicksOnItsClock)
     std::vector<QRgb> shown;
     QImage ground(32, 32, QImage::Format_RGB32);
     ground.fill(Qt::white);
-    FramePlayer player(document, {ground}, QPoint(0, 0), clock,
+    FramePlayer player(document, {ground}, QPoint(0, 0), &clock,
                        [&](const std::vector<QImage>& boxes) { shown.push_back(boxes[0].pixel(5, 5)); });
     player.Start();
     EXPECT_EQ(clock.Intervals, (std::vector<int>{1})) << "the first frame follows at once";

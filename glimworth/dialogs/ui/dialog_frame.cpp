@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QPushButton>
 
+#include "glimworth/services/language.h"
 #include "glimworth/services/ui/form_font.h"
 #include "glimworth/services/ui/twips.h"
 
@@ -50,6 +51,11 @@ QBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons)
     for (QWidget* button : buttons)
         row->addWidget(button);
     return row;
+}
+
+QString LookUpCaption(const char* section, const char* key, const QString& design)
+{
+    return QString::fromStdString(GetLangString(section, key, design.toStdString()));
 }
 
 } // namespace glimworth

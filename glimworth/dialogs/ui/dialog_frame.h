@@ -1,12 +1,13 @@
 #pragma once
 #include <initializer_list>
 
+#include <QString>
+
 class QBoxLayout;
 class QDialog;
 class QFrame;
 class QLayout;
 class QPushButton;
-class QString;
 class QWidget;
 
 namespace glimworth {
@@ -35,5 +36,13 @@ QPushButton* DialogButton(QWidget* parent, const char* name, const QString& capt
 
 // A row of buttons at the right, as the dialogs end.
 QBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons);
+
+// A caption through the text lookup, with the design's caption as default.
+QString LookUpCaption(const char* section, const char* key, const QString& design);
+template <typename Control>
+void LookUpText(Control* control, const char* section, const char* key)
+{
+    control->setText(LookUpCaption(section, key, control->text()));
+}
 
 } // namespace glimworth

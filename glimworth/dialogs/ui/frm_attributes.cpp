@@ -244,7 +244,10 @@ void frmAttributes::SetCustomEnabled(bool enabled)
 bool frmAttributes::eventFilter(QObject* watched, QEvent* event)
 {
     // Leaving a box for another control of the dialog checks it; switching
-    // to another window or opening a menu does not.
+    // to another window or opening a menu does not. The dialog filters
+    // itself rather than through a BoxCheck: a box destroyed with the focus
+    // still on it sends a last FocusOut, which then reaches only the base
+    // class instead of checking against controls already gone.
     if ((watched == txtWidth || watched == txtHeight) && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)

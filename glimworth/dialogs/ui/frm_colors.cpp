@@ -12,6 +12,7 @@
 
 #include "glimworth/dialogs/typed_colour_values.h"
 #include "glimworth/dialogs/ui/dialog_frame.h"
+#include "glimworth/document/imports/import_messages.h"
 #include "glimworth/mainwindow/ui/image_box.h"
 #include "glimworth/services/colour_qrgb.h"
 #include "glimworth/services/colour_texts.h"
@@ -182,7 +183,9 @@ void frmColors::reject()
 }
 
 // Leaving a box applies it. Focus that goes to another window (a message,
-// another program) leaves the box as it is.
+// another program) leaves the box as it is. As in Icon Attributes, the
+// dialog filters itself, so a box's last FocusOut while the dialog is being
+// destroyed applies nothing.
 bool frmColors::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut && !closing_) {
@@ -197,12 +200,8 @@ bool frmColors::ApplyBox(QLineEdit* box)
 {
     if (box == txtLong)
         return UseLong();
-    if (box == txtHex) {
-        const std::array<std::string, 3> channels = ChannelTextsOf(HexToLong(txtHex->text().toStdString()));
-        txtRed->setText(Text(channels[0]));
-        txtGreen->setText(Text(channels[1]));
-        txtBlue->setText(Text(channels[2]));
-    }
+    if (box == txtHex)
+        ShowChannelTexts(ChannelTextsOf(HexToLong(txtHex->text().toStdString())));
     UseRGB();
     return true;
 }
@@ -212,13 +211,9 @@ void frmColors::UseRGB()
     std::array<std::string, 3> texts = {txtRed->text().toStdString(), txtGreen->text().toStdString(),
                                         txtBlue->text().toStdString()};
     const int32_t color = ApplyChannelTexts(texts);
-    txtRed->setText(Text(texts[0]));
-    txtGreen->setText(Text(texts[1]));
-    txtBlue->setText(Text(texts[2]));
-    SetSwatchColor(lblSelColor, color);
+    ShowChannelTexts(texts);
+    ShowColorValues(color);
     dialogColor_ = color;
-    txtHex->setText(Text(ColorHexText(color)));
-    txtLong->setText(Text(ColorLongText(color)));
     picker_.UseTypedColor(color);
     const QSignalBlocker blocker(Tabs);
     Tabs->setCurrentIndex(0);
@@ -231,17 +226,11 @@ bool frmColors::UseLong()
     if (!value) {
         // The boxes keep the colour; the user is told what the box takes.
         txtLong->setText(Text(ColorLongText(picker_.SelectedColor())));
-        MessageBoxRequest message;
-        message.Text = GetLangString("Messages", "LongValue",
-                                     "Please type a whole number from -2147483648 to 2147483647.");
-        message.Icon = MessageIcon::Exclamation;
-        questions_.MessageBox(message);
+        ShowExclamation(questions_, GetLangString("Messages", "LongValue",
+                                                  "Please type a whole number from -2147483648 to 2147483647."));
         return false;
     }
-    const std::array<std::string, 3> channels = ChannelTextsOf(*value);
-    txtRed->setText(Text(channels[0]));
-    txtGreen->setText(Text(channels[1]));
-    txtBlue->setText(Text(channels[2]));
+    ShowChannelTexts(ChannelTextsOf(*value));
     UseRGB();
     return true;
 }
@@ -255,10 +244,20 @@ void frmColors::PointerPicked(bool shown)
 
 void frmColors::ShowColor(int32_t color)
 {
-    const std::array<std::string, 3> channels = ChannelTextsOf(color);
-    txtRed->setText(Text(channels[0]));
-    txtGreen->setText(Text(channels[1]));
-    txtBlue->setText(Text(channels[2]));
+    ShowChannelTexts(ChannelTextsOf(color));
+    ShowColorValues(color);
+}
+
+void frmColors::ShowChannelTexts(const std::array<std::string, 3>& texts)
+{
+    txtRed->setText(Text(texts[0]));
+    txtGreen->setText(Text(texts[1]));
+    txtBlue->setText(Text(texts[2]));
+}
+
+// The new swatch and the hexadecimal and decimal boxes.
+void frmColors::ShowColorValues(int32_t color)
+{
     SetSwatchColor(lblSelColor, color);
     txtHex->setText(Text(ColorHexText(color)));
     txtLong->setText(Text(ColorLongText(color)));
@@ -274,10 +273,7 @@ void frmColors::TabChanged(int index)
 
 void SetColorsCaptions(frmColors& window)
 {
-    const auto caption = [](const char* section, const char* key, const QString& design) {
-        return Text(GetLangString(section, key, design.toStdString()));
-    };
-    window.setWindowTitle(caption("frmColors", "Caption", window.windowTitle()));
+    window.setWindowTitle(LookUpCaption("frmColors", "Caption", window.windowTitle()));
     const struct {
         const char* Control;
         const char* Section;
@@ -290,15 +286,15 @@ void SetColorsCaptions(frmColors& window)
     };
     for (const auto& label : labels)
         if (auto* control = window.findChild<QLabel*>(label.Control))
-            control->setText(caption(label.Section, label.Key, control->text()));
+            LookUpText(control, label.Section, label.Key);
     if (auto* tabs = window.findChild<QTabBar*>("Tabs")) {
         const char* keys[] = {"Tabs-Hue", "Tabs-Sat", "Tabs-Lum"};
         for (int i = 0; i < tabs->count(); ++i)
-            tabs->setTabText(i, caption("frmColors", keys[i], tabs->tabText(i)));
+            tabs->setTabText(i, LookUpCaption("frmColors", keys[i], tabs->tabText(i)));
     }
     for (const char* button : {"cmdOK", "cmdCancel"})
         if (auto* control = window.findChild<QPushButton*>(button))
-            control->setText(caption("Constants", button, control->text()));
+            LookUpText(control, "Constants", button);
 }
 
 } // namespace glimworth

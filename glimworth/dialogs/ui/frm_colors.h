@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include <QDialog>
 
@@ -43,6 +45,8 @@ private:
     QLineEdit* AddBox(QWidget* parent, const char* name, QRect twips);
     void PointerPicked(bool shown);
     void ShowColor(int32_t color);
+    void ShowChannelTexts(const std::array<std::string, 3>& texts);
+    void ShowColorValues(int32_t color);
     void ShowPicture();
     void TabChanged(int index);
     // Applies a typed box; false when the decimal box held no number.

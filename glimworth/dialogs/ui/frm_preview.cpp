@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "glimworth/dialogs/ui/dialog_frame.h"
-#include "glimworth/services/language.h"
 #include "glimworth/services/ui/form_font.h"
 
 namespace glimworth {
@@ -48,15 +47,9 @@ frmPreview::frmPreview(const IconDocument& document, QWidget* owner, bool useNew
     SetPreviewCaptions(*this);
     ShowBoxes(PreviewStill(document));
 
-    if (!clock) {
-        ownClock_ = std::make_unique<TimerClock>();
-        clock = ownClock_.get();
-    }
-    player_ = std::make_unique<FramePlayer>(document, PreviewBoxBackgrounds(), AnimationOffset, *clock,
+    player_ = std::make_unique<FramePlayer>(document, PreviewBoxBackgrounds(), AnimationOffset, clock,
                                             [this](const std::vector<QImage>& boxes) { ShowBoxes(boxes); });
 }
-
-frmPreview::~frmPreview() { player_->Stop(); }
 
 void frmPreview::StartAnimation() { player_->Start(); }
 
@@ -68,9 +61,8 @@ void frmPreview::ShowBoxes(const std::vector<QImage>& boxes)
 
 void SetPreviewCaptions(frmPreview& window)
 {
-    window.setWindowTitle(
-        QString::fromStdString(GetLangString("frmPreview", "Caption", window.windowTitle().toStdString())));
-    window.cmdOK->setText(QString::fromStdString(GetLangString("Constants", "cmdOK", window.cmdOK->text().toStdString())));
+    window.setWindowTitle(LookUpCaption("frmPreview", "Caption", window.windowTitle()));
+    LookUpText(window.cmdOK, "Constants", "cmdOK");
 }
 
 } // namespace glimworth

@@ -21,7 +21,6 @@ class frmPreview : public QDialog {
 public:
     // clock: the animation's timer; a toolkit timer of its own when null.
     frmPreview(const IconDocument& document, QWidget* owner, bool useNewFont, FrameClock* clock = nullptr);
-    ~frmPreview() override;
 
     // The animation timer goes on; the first frame follows at once.
     void StartAnimation();
@@ -32,7 +31,6 @@ public:
 private:
     void ShowBoxes(const std::vector<QImage>& boxes);
 
-    std::unique_ptr<TimerClock> ownClock_;
     std::unique_ptr<FramePlayer> player_;
 };
 

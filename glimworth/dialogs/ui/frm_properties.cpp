@@ -129,24 +129,14 @@ frmProperties::frmProperties(IconDocument& document, QWidget* owner, bool useNew
     connect(cmdOKANI, &QPushButton::clicked, this, &frmProperties::cmdOKClick);
 
     if (animated) {
-        if (!clock) {
-            ownClock_ = std::make_unique<TimerClock>();
-            clock = ownClock_.get();
-        }
         QImage ground(picAni->size(), QImage::Format_RGB32);
         ground.fill(palette().color(QPalette::Window));
-        player_ = std::make_unique<FramePlayer>(document_, std::vector<QImage>{ground}, QPoint(0, 0), *clock,
+        player_ = std::make_unique<FramePlayer>(document_, std::vector<QImage>{ground}, QPoint(0, 0), clock,
                                                 [this](const std::vector<QImage>& boxes) {
                                                     picAni->setPixmap(QPixmap::fromImage(boxes.front()));
                                                 });
         player_->Start();
     }
-}
-
-frmProperties::~frmProperties()
-{
-    if (player_)
-        player_->Stop();
 }
 
 void frmProperties::BuildIconPage()

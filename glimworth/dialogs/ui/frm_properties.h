@@ -24,7 +24,6 @@ public:
     // clock: the animation's timer; a toolkit timer of its own when null.
     frmProperties(IconDocument& document, QWidget* owner, bool useNewFont, FrameClock* clock = nullptr,
                   const QLocale& locale = QLocale());
-    ~frmProperties() override;
 
     // Icon page.
     QWidget* picI;
@@ -61,7 +60,6 @@ private:
 
     IconDocument& document_;
     QLocale locale_;
-    std::unique_ptr<TimerClock> ownClock_;
     std::unique_ptr<FramePlayer> player_;
 };
 

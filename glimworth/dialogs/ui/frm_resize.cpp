@@ -13,21 +13,12 @@
 #include "glimworth/dialogs/ui/box_check.h"
 #include "glimworth/dialogs/ui/decoration_pictures.h"
 #include "glimworth/dialogs/ui/dialog_frame.h"
+#include "glimworth/document/imports/import_messages.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/ui/form_font.h"
 #include "glimworth/services/ui/twips.h"
 
 namespace glimworth {
-
-namespace {
-
-template <typename Control>
-void LookUpText(Control* control, const std::string& section, const std::string& key)
-{
-    control->setText(QString::fromStdString(GetLangString(section, key, control->text().toStdString())));
-}
-
-} // namespace
 
 frmResize::frmResize(QWidget* owner, EditorState& state, Questions& questions)
     : QDialog(owner), state_(state), questions_(questions)
@@ -97,10 +88,8 @@ void frmResize::BuildControls()
 
 void SetResizeCaptions(frmResize& dialog)
 {
-    dialog.setWindowTitle(
-        QString::fromStdString(GetLangString("frmResize", "Caption", dialog.windowTitle().toStdString())));
-    dialog.fraResize->setTitle(
-        QString::fromStdString(GetLangString("frmResize", "fraResize", dialog.fraResize->title().toStdString())));
+    dialog.setWindowTitle(LookUpCaption("frmResize", "Caption", dialog.windowTitle()));
+    dialog.fraResize->setTitle(LookUpCaption("frmResize", "fraResize", dialog.fraResize->title()));
     LookUpText(dialog.optPercent, "frmResize", "optPercent");
     LookUpText(dialog.optPixels, "frmResize", "optPixels");
     LookUpText(dialog.lblH, "frmResize", "lblH");
@@ -135,8 +124,7 @@ bool frmResize::CheckBox(QLineEdit* box, int lastIndex)
 {
     if (IsResizeValue(box->text().toStdString()))
         return true;
-    questions_.MessageBox({GetLangString("Messages", "Integer500", "Please enter an integer between 1 and 500"),
-                           MessageButtons::OK, MessageIcon::Exclamation});
+    ShowExclamation(questions_, GetLangString("Messages", "Integer500", "Please enter an integer between 1 and 500"));
     box->setText(QString::number(lastIndex));
     return false;
 }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "glimworth/dialogs/ui/dialog_frame.h"
+#include "glimworth/document/imports/import_messages.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/ui/form_font.h"
 
@@ -159,7 +160,7 @@ void frmSeq::BuildIconList()
         thumb->setToolTip(FrameTip(frame));
         thumb->setProperty("Tag", QString::number(frame));
         thumb->move(frame * SequenceStrip::Pitch, ThumbnailTop);
-        thumb->OnDrop = [this, frame](FrameDragSource source, QPoint) { picIconsDragDrop(frame, source); };
+        thumb->OnDrop = [this](FrameDragSource source, QPoint) { picIconListDragDrop(source); };
         picIcons.push_back(thumb);
     }
     scrIcons->raise();
@@ -227,12 +228,6 @@ void frmSeq::EnableSeq()
 
 void frmSeq::DisableSeq() { fraSeq->setEnabled(false); }
 
-void frmSeq::picIconsDragDrop(int, FrameDragSource source)
-{
-    if (source.FromStrip)
-        RemoveIcon(source.Index);
-}
-
 void frmSeq::picIconListDragDrop(FrameDragSource source)
 {
     if (source.FromStrip)
@@ -264,10 +259,8 @@ void frmSeq::cmdOKClick()
 {
     const bool custom = optSeq->isChecked();
     if (custom && strip_.Count() == 0) {
-        MessageBoxRequest message;
-        message.Text = GetLangString("Messages", "EmptySequence", "Please add at least one frame to the custom sequence.");
-        message.Icon = MessageIcon::Exclamation;
-        questions_.MessageBox(message);
+        ShowExclamation(questions_, GetLangString("Messages", "EmptySequence",
+                                                  "Please add at least one frame to the custom sequence."));
         return;
     }
     const std::string sequence = strip_.Sequence();

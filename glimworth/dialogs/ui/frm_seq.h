@@ -36,8 +36,8 @@ public:
     void DisableSeq();
     const SequenceStrip& Strip() const { return strip_; }
 
-    // Drops, by the widget that receives them.
-    void picIconsDragDrop(int index, FrameDragSource source);
+    // Drops, by the widget that receives them; a thumbnail passes its drops
+    // to the icon list.
     void picIconListDragDrop(FrameDragSource source);
     void picFilmStripDragDrop(FrameDragSource source, int x);
     void picBackgroundDragDrop(FrameDragSource source);

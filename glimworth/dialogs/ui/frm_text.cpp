@@ -117,13 +117,7 @@ void frmText::BuildControls()
 
 void frmText::ApplyPreviewFont()
 {
-    const TextChoice choice = Choice();
-    QFont font(QString::fromStdString(choice.FontName));
-    font.setPointSize(choice.Size);
-    font.setBold(choice.Bold);
-    font.setItalic(choice.Italic);
-    font.setUnderline(choice.Underline);
-    txtText->setFont(font);
+    txtText->setFont(ChosenFont(Choice()));
 }
 
 void frmText::ApplyPreviewColors()
