@@ -1,6 +1,7 @@
 #include "glimworth/dialogs/ui/box_check.h"
 
-#include <QFocusEvent>
+#include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 
 namespace glimworth {
@@ -23,10 +24,13 @@ bool BoxCheck::CheckIfFocused()
 bool BoxCheck::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == box_ && event->type() == QEvent::FocusOut && !checking_) {
-        // Only a move to another control counts: switching to another window
-        // or opening a menu leaves the box as it is.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        // Only a move to another control of the same window counts: the
+        // focus widget is already the new one when the box hears of it.
+        // Switching to another window, opening a menu, hiding the dialog or
+        // destroying it (the box may be half gone then) leaves no focus in
+        // the window, and the box is left as it is.
+        const QWidget* next = QApplication::focusWidget();
+        if (next && next->window() == box_->window()) {
             checking_ = true;
             check_();
             checking_ = false;
