@@ -4,9 +4,10 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
+#include <QPainter>
 #include <QPushButton>
 
+#include "glimworth/dialogs/ui/dialog_frame.h"
 #include "glimworth/services/ui/form_font.h"
 #include "glimworth/wizards/ui/wizard_widgets.h"
 #include "glimworth/wizards/favicon.h"
@@ -14,15 +15,46 @@
 namespace glimworth {
 namespace {
 
+constexpr int FormWidth = 500;
+constexpr int TextLeft = 52;
+
 QLabel* Step(QWidget* parent, const char* name, const QString& text, int top, bool bold = false)
 {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText); // "<head>" is text, not markup
     label->setObjectName(name);
-    label->setGeometry(24, top, 380, 18);
+    label->setGeometry(TextLeft, top, FormWidth - TextLeft - 16, 18);
     if (bold)
         label->setStyleSheet("font-weight: bold;");
     return label;
+}
+
+// The number of a step in a round badge.
+QPixmap StepBadge(int number)
+{
+    constexpr int Side = 24;
+    QPixmap badge(Side, Side);
+    badge.fill(Qt::transparent);
+    QPainter painter(&badge);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x1F, 0x5C, 0x73));
+    painter.drawEllipse(QRectF(0.5, 0.5, Side - 1, Side - 1));
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(14);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 0, Side, Side), Qt::AlignCenter, QString::number(number));
+    return badge;
+}
+
+void AddStepBadge(QWidget* parent, const char* name, int number, int top)
+{
+    auto* picture = new QLabel(parent);
+    picture->setObjectName(name);
+    picture->setPixmap(StepBadge(number));
+    picture->setGeometry(16, top, 24, 24);
 }
 
 } // namespace
@@ -33,24 +65,32 @@ frmFavicon::frmFavicon(WizardContext context, std::string desktopFolder, const Q
     setObjectName("frmFavicon");
     setWindowTitle("Favicon Wizard");
     SetDesignFont(*this);
-    setFixedSize(420, 300);
+    // The banner is the form's background picture, drawn once at the top
+    // left as a form picture is; the steps stand below it.
+    const int top = banner.isNull() ? 0 : banner.height();
     if (!banner.isNull()) {
-        QPalette palette = this->palette();
-        palette.setBrush(QPalette::Window, QBrush(banner));
-        setPalette(palette);
-        setAutoFillBackground(true);
+        auto* picture = new QLabel(this);
+        picture->setObjectName("picBanner");
+        picture->setPixmap(banner);
+        picture->setGeometry(0, 0, banner.width(), banner.height());
     }
+    setFixedSize(FormWidth, top + 300);
 
-    Step(this, "Label1", "Add icon to web page", 14, true);
-    Step(this, "Label6", "Use this wizard after you have created the icon.", 38);
-    Step(this, "Label2", "Click Save to save the icon to your desktop.", 72);
-    cmdSave = MakeButton(this, "cmdSave", "Save", QRect(40, 94, 80, 26));
-    Step(this, "Label3", "Copy the icon to the root directory on your website.", 134);
-    Step(this, "Label4", "(http://www.example.com/favicon.ico)", 154);
-    Step(this, "Label5", "Add this code to your webpage in the <head> section:", 186);
-    txtCode = MakeLineEdit(this, "txtCode", FaviconLinkLine, QRect(40, 208, 290, 22));
-    cmdCopy = MakeButton(this, "cmdCopy", "Copy", QRect(336, 206, 64, 26));
-    cmdClose = MakeButton(this, "cmdClose", "&Close", QRect(320, 262, 80, 26));
+    Step(this, "Label1", "Add icon to web page", top + 12, true);
+    Step(this, "Label6", "Use this wizard after you have created the icon.", top + 34);
+    AddStepBadge(this, "Image1", 1, top + 64);
+    Step(this, "Label2", "Click Save to save the icon to your desktop.", top + 67);
+    cmdSave = MakeButton(this, "cmdSave", "Save", QRect(TextLeft, top + 90, 80, 26));
+    EtchedLine(this, "Line1")->setGeometry(16, top + 128, FormWidth - 32, 2);
+    AddStepBadge(this, "Image2", 2, top + 140);
+    Step(this, "Label3", "Copy the icon to the root directory on your website.", top + 143);
+    Step(this, "Label4", "(http://www.example.com/favicon.ico)", top + 163);
+    EtchedLine(this, "Line2")->setGeometry(16, top + 192, FormWidth - 32, 2);
+    AddStepBadge(this, "Image3", 3, top + 204);
+    Step(this, "Label5", "Add this code to your webpage in the <head> section:", top + 207);
+    txtCode = MakeLineEdit(this, "txtCode", FaviconLinkLine, QRect(TextLeft, top + 230, 340, 22));
+    cmdCopy = MakeButton(this, "cmdCopy", "Copy", QRect(TextLeft + 348, top + 228, 80, 26));
+    cmdClose = MakeButton(this, "cmdClose", "&Close", QRect(FormWidth - 96, top + 264, 80, 26));
 
     connect(cmdSave, &QPushButton::clicked, this,
             [this] { SaveFavicon(context_.State, context_.View, context_.Ask, desktopFolder_); });
