@@ -64,7 +64,12 @@ QIcon RecentIcon(const std::string& path)
         QImage image = PaintPreview(scratch.Document, 0, {0xFFFFFF, 0xFFFFFF});
         if (image.width() > RecentIconSide || image.height() > RecentIconSide)
             image = image.scaled(RecentIconSide, RecentIconSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        return QIcon(QPixmap::fromImage(image));
+        // A smaller image stands in the middle of a full cell, so every
+        // entry's caption lines up.
+        QPixmap cell(RecentIconSide, RecentIconSide);
+        cell.fill(Qt::transparent);
+        QPainter(&cell).drawImage((RecentIconSide - image.width()) / 2, (RecentIconSide - image.height()) / 2, image);
+        return QIcon(cell);
     }
     return QIcon(QPixmap::fromImage(SymbolPicture(ShellSymbol::NewIcon, RecentIconSide)));
 }
