@@ -16,7 +16,7 @@
 namespace glimworth {
 
 ShellDialogs::ShellDialogs(QWidget* owner, std::function<QPixmap()> banner, ShellContext context)
-    : owner_(owner), banner_(std::move(banner)), context_(std::move(context)), currentPrinter_(DefaultPrinterName())
+    : owner_(owner), banner_(std::move(banner)), context_(std::move(context))
 {
 }
 

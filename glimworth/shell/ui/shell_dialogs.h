@@ -41,7 +41,10 @@ private:
     std::function<QPixmap()> banner_;
     ShellContext context_;
     QPointer<frmSplash> splash_;
-    std::string currentPrinter_; // the printer chosen last in this run
+    // The printer chosen last in this run; empty until Print is first used,
+    // when the dialog starts on the default printer (asking for it costs a
+    // look at the printing system, which start-up need not pay).
+    std::string currentPrinter_;
 };
 
 } // namespace glimworth
