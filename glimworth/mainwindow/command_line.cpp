@@ -1,7 +1,5 @@
 #include "glimworth/mainwindow/command_line.h"
 
-#include <filesystem>
-
 #include "glimworth/services/path_procedures.h"
 #include "glimworth/services/text_procedures.h"
 #include "glimworth/services/xml_store.h"
@@ -77,17 +75,11 @@ std::string WithoutDrive(const std::string& path)
     return path;
 }
 
-bool IsFolder(const std::string& path)
-{
-    std::error_code ignored;
-    return std::filesystem::is_directory(path, ignored);
-}
-
 bool IsUsableSavePath(const std::string& path)
 {
     if (path.empty() || path.front() != '/' || path.back() == '/')
         return false;
-    return IsFolder(GetFilePath(path)) && !IsFolder(path);
+    return FolderExists(GetFilePath(path)) && !FolderExists(path);
 }
 
 MessageBoxRequest Exclamation(const std::string& text)
