@@ -1,11 +1,11 @@
 #include "glimworth/canvas/paste.h"
 
 #include "glimworth/canvas/choose_tool.h"
+#include "glimworth/document/commands/command_questions.h"
 #include "glimworth/document/commit_selection.h"
 #include "glimworth/document/icon_conversions.h"
 #include "glimworth/document/imports/import_limits.h"
 #include "glimworth/services/language.h"
-#include "glimworth/services/message_box.h"
 
 namespace glimworth {
 
@@ -14,7 +14,7 @@ constexpr int LargestUnquestionedSide = 330;
 
 void Report(Questions& questions, const char* key, const char* text)
 {
-    questions.MessageBox({GetLangString("Messages", key, text), MessageButtons::OK, MessageIcon::Exclamation});
+    ShowFailure(questions, GetLangString("Messages", key, text));
 }
 
 bool AgreesToLargePicture(EditorState& state, Questions& questions)
@@ -22,8 +22,7 @@ bool AgreesToLargePicture(EditorState& state, Questions& questions)
     const std::string text = GetLangString("Messages", "PastePicture",
                                            "You are pasting a very large picture into Glimworth.  It is reccomended "
                                            "that you paste images less than 300 x 300.  Continue?");
-    return ShowMessage(state.MessagesXml, questions, "PastePicture", text, false, 0, AnswerYes, true,
-                       "Tarnwick Glimworth", false) != AnswerNo;
+    return AgreesTo(state, questions, "PastePicture", text);
 }
 
 void ReduceToImageDepth(EditorState& state, DocumentView& view)
