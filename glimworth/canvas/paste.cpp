@@ -1,11 +1,10 @@
 #include "glimworth/canvas/paste.h"
 
-#include "glimworth/canvas/choose_tool.h"
+#include "glimworth/document/commands/command_questions.h"
+#include "glimworth/document/commands/float_picture.h"
 #include "glimworth/document/commit_selection.h"
-#include "glimworth/document/icon_conversions.h"
 #include "glimworth/document/imports/import_limits.h"
 #include "glimworth/services/language.h"
-#include "glimworth/services/message_box.h"
 
 namespace glimworth {
 
@@ -14,7 +13,7 @@ constexpr int LargestUnquestionedSide = 330;
 
 void Report(Questions& questions, const char* key, const char* text)
 {
-    questions.MessageBox({GetLangString("Messages", key, text), MessageButtons::OK, MessageIcon::Exclamation});
+    ShowFailure(questions, GetLangString("Messages", key, text));
 }
 
 bool AgreesToLargePicture(EditorState& state, Questions& questions)
@@ -22,27 +21,7 @@ bool AgreesToLargePicture(EditorState& state, Questions& questions)
     const std::string text = GetLangString("Messages", "PastePicture",
                                            "You are pasting a very large picture into Glimworth.  It is reccomended "
                                            "that you paste images less than 300 x 300.  Continue?");
-    return ShowMessage(state.MessagesXml, questions, "PastePicture", text, false, 0, AnswerYes, true,
-                       "Tarnwick Glimworth", false) != AnswerNo;
-}
-
-void ReduceToImageDepth(EditorState& state, DocumentView& view)
-{
-    const IconDocument& document = state.Document;
-    switch (document.Info(document.CurrentIcon).BitDepth) {
-    case 1:
-        ConvertIconToMonochrome(state, view, false);
-        break;
-    case 4:
-        ConvertIconTo16Colors(state, view, false);
-        break;
-    case 8:
-    case 24:
-        ConvertIconTo256Colors(state, view, false);
-        break;
-    default:
-        break;
-    }
+    return AgreesTo(state, questions, "PastePicture", text);
 }
 } // namespace
 
@@ -76,13 +55,8 @@ void Paste(EditorState& state, Questions& questions, DocumentView& view, CanvasV
     sel.SelMaxX = static_cast<int16_t>(cells->MaxX());
     sel.SelMaxY = static_cast<int16_t>(cells->MaxY());
     sel.SelPixels = std::move(*cells);
-    sel.SelLeft = 0;
-    sel.SelTop = 0;
-    ChooseTool(state, view, canvas, Tool::Select);
-    sel.Selected = true;
     document.Saved = false;
-    ReduceToImageDepth(state, view);
-    view.DrawSelection();
+    FloatPictureOverImage(state, view, canvas);
 }
 
 } // namespace glimworth

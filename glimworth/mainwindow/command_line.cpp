@@ -1,7 +1,6 @@
 #include "glimworth/mainwindow/command_line.h"
 
-#include <filesystem>
-
+#include "glimworth/document/commands/command_questions.h"
 #include "glimworth/services/path_procedures.h"
 #include "glimworth/services/text_procedures.h"
 #include "glimworth/services/xml_store.h"
@@ -77,25 +76,11 @@ std::string WithoutDrive(const std::string& path)
     return path;
 }
 
-bool IsFolder(const std::string& path)
-{
-    std::error_code ignored;
-    return std::filesystem::is_directory(path, ignored);
-}
-
 bool IsUsableSavePath(const std::string& path)
 {
     if (path.empty() || path.front() != '/' || path.back() == '/')
         return false;
-    return IsFolder(GetFilePath(path)) && !IsFolder(path);
-}
-
-MessageBoxRequest Exclamation(const std::string& text)
-{
-    MessageBoxRequest request;
-    request.Text = text;
-    request.Icon = MessageIcon::Exclamation;
-    return request;
+    return FolderExists(GetFilePath(path)) && !FolderExists(path);
 }
 
 } // namespace
@@ -185,7 +170,7 @@ CommandLineOutcome RunCommandLine(EditorState& state, DocumentView& view, Questi
         state.RequestXml = request.Document;
         state.RequestName = request.DisplayName;
         if (request.Refusal != RequestRefusal::None) {
-            questions.MessageBox(Exclamation(RequestRefusalText(request.Refusal)));
+            ShowFailure(questions, RequestRefusalText(request.Refusal));
             return outcome;
         }
         state.RequestMode = true;
@@ -200,7 +185,7 @@ CommandLineOutcome RunCommandLine(EditorState& state, DocumentView& view, Questi
         outcome.FileOpened = true;
         return outcome;
     }
-    questions.MessageBox(Exclamation(line.Path + "\r\n" + "This file cannot be found or the command is invalid."));
+    ShowFailure(questions, line.Path + "\r\n" + "This file cannot be found or the command is invalid.");
     return outcome;
 }
 

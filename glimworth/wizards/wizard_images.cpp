@@ -1,23 +1,13 @@
 #include "glimworth/wizards/wizard_images.h"
 
 #include "glimworth/document/icon_conversions.h"
+#include "glimworth/document/image_set/image_buffer.h"
 #include "glimworth/services/special_colors.h"
 
 namespace glimworth {
 namespace {
 constexpr int ColourPlane = PixelSlab::ColourPlane;
 constexpr int TransparencyPlane = PixelSlab::TransparencyPlane;
-
-PixelBuffer ImageToBuffer(const IconDocument& document, int index)
-{
-    const IconImageInfo& info = document.Info(index);
-    PixelBuffer buffer(info.MaxX, info.MaxY);
-    for (int y = 0; y <= info.MaxY; ++y)
-        for (int x = 0; x <= info.MaxX; ++x)
-            for (int plane : {ColourPlane, TransparencyPlane})
-                buffer.at(x, y, plane) = document.Pixel(index, x, y, plane);
-    return buffer;
-}
 } // namespace
 
 void PutBufferIntoImage(IconDocument& document, int index, const PixelBuffer& buffer, int offX, int offY)
@@ -39,7 +29,7 @@ void ReduceImageColours(IconDocument& document, int index)
     const int16_t depth = document.Info(index).BitDepth;
     if (depth != 4 && depth != 8)
         return;
-    PixelBuffer buffer = ImageToBuffer(document, index);
+    PixelBuffer buffer = ImageBuffer(document, index);
     if (depth == 4)
         ReduceBufferTo16Colors(buffer);
     else

@@ -2,9 +2,8 @@
 
 #include <optional>
 
-#include "glimworth/canvas/choose_tool.h"
+#include "glimworth/document/commands/float_picture.h"
 #include "glimworth/document/commit_selection.h"
-#include "glimworth/document/icon_conversions.h"
 #include "glimworth/document/imports/picture_import.h"
 #include "glimworth/document/working_window.h"
 #include "glimworth/services/language.h"
@@ -16,21 +15,6 @@ constexpr const char* ImportFilter =
     "All Supported Formats (*.bmp, *.gif, *.jpg, *.png, *.ico, *.psd)|*.bmp;*.gif;*.jpg;*.jpeg;*.png;*.ico;*.psd|"
     "Bitmap Images (*.bmp)|*.bmp|GIF Images (*.gif)|*.gif|JPEG Images (*.jpg,*.jpeg)|*.jpg;*.jpeg|"
     "PNG Images (*.png)|*.png|Icon Files (*.ico)|*.ico|Adobe Photoshop Images (*.psd)|*.psd";
-
-// Brings the floating picture within the current image's depth; 32 bits
-// keeps it as it is.
-void ReduceToCurrentDepth(EditorState& state, DocumentView& view)
-{
-    const IconDocument& document = state.Document;
-    switch (document.Info(document.CurrentIcon).BitDepth) {
-    case 1: ConvertIconToMonochrome(state, view, false); break;
-    case 4: ConvertIconTo16Colors(state, view, false); break;
-    case 8:
-    case 24: ConvertIconTo256Colors(state, view, false); break;
-    default: break;
-    }
-}
-
 } // namespace
 
 void ImportImageCommand(EditorState& state, DocumentView& view, CanvasView& canvas, Questions& questions,
@@ -50,13 +34,7 @@ void ImportImageCommand(EditorState& state, DocumentView& view, CanvasView& canv
     const WorkingWindow working(view);
     if (!ImportImageFile(state, questions, view, reply->FileName, progressBar, 100))
         return;
-    Selection& sel = state.Sel;
-    sel.SelLeft = 0;
-    sel.SelTop = 0;
-    ChooseTool(state, view, canvas, Tool::Select);
-    sel.Selected = true;
-    ReduceToCurrentDepth(state, view);
-    view.DrawSelection();
+    FloatPictureOverImage(state, view, canvas);
 }
 
 } // namespace glimworth

@@ -32,23 +32,6 @@ void MakeFallbackDocument(EditorState& state, DocumentView& view, const std::str
     }
 }
 
-std::optional<std::string> AskFileToOpen(Questions& questions)
-{
-    FileDialogRequest request;
-    request.Kind = FileDialogKind::Open;
-    request.Title = GetLangString("Constants", "Open", "Open");
-    request.Filter = GetLangString("Constants", "OpenFileFilter",
-                                   "All Supported Files (*.ico, *.ani, *.cur)|*.ico;*.ani;*.cur|Icon Files "
-                                   "(*.ico)|*.ico|Animated Cursor Files (*.ani)|*.ani|Cursor Files (*.cur)|*.cur|All "
-                                   "Files (*.*)|*.*");
-    request.FilterIndex = 1;
-    request.FileMustExist = true;
-    const std::optional<FileDialogReply> reply = questions.FileDialog(request);
-    if (!reply || reply->FileName.empty())
-        return std::nullopt;
-    return reply->FileName;
-}
-
 // The notices about what an animated cursor carries besides its frames.
 void NotifyAnimatedCursorExtras(EditorState& state, Questions& questions)
 {
@@ -165,7 +148,11 @@ void OpenDocument(EditorState& state, DocumentView& view, Questions& questions, 
     if (AskSaveChanges(state, view, questions) == AnswerCancel)
         return;
     if (fileName.empty()) {
-        const std::optional<std::string> chosen = AskFileToOpen(questions);
+        const std::optional<std::string> chosen = AskFileToOpen(
+            questions, GetLangString("Constants", "OpenFileFilter",
+                                     "All Supported Files (*.ico, *.ani, *.cur)|*.ico;*.ani;*.cur|Icon Files "
+                                     "(*.ico)|*.ico|Animated Cursor Files (*.ani)|*.ani|Cursor Files (*.cur)|*.cur|All "
+                                     "Files (*.*)|*.*"));
         if (!chosen)
             return;
         fileName = *chosen;

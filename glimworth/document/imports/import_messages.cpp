@@ -1,5 +1,6 @@
 #include "glimworth/document/imports/import_messages.h"
 
+#include "glimworth/document/commands/command_questions.h"
 #include "glimworth/services/language.h"
 
 namespace glimworth {
@@ -10,17 +11,9 @@ std::string CorruptFileText()
                          "Glimworth cannot read this file.  This file is corrupt, or it's format is currently not supported.");
 }
 
-void ShowExclamation(Questions& questions, const std::string& text)
-{
-    MessageBoxRequest request;
-    request.Text = text;
-    request.Icon = MessageIcon::Exclamation;
-    questions.MessageBox(request);
-}
-
 void ShowFileFailure(Questions& questions, const std::string& path, const std::string& text)
 {
-    ShowExclamation(questions, path + "\r\n" + text);
+    ShowFailure(questions, path + "\r\n" + text);
 }
 
 } // namespace glimworth

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "glimworth/document/commands/command_questions.h"
 #include "glimworth/document/imports/icon_import.h"
 #include "glimworth/document/imports/import_messages.h"
 #include "glimworth/document/imports/photoshop_import.h"
@@ -23,7 +24,7 @@ bool ReportCorruptPicture(Questions& questions, DocumentView& view)
 {
     view.SetBusy(false);
     view.SetStatusText("");
-    ShowExclamation(questions, CorruptFileText());
+    ShowFailure(questions, CorruptFileText());
     return false;
 }
 } // namespace

@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <QTabBar>
 
-#include "glimworth/services/colour_procedures.h"
 #include "glimworth/services/language.h"
+#include "glimworth/services/ui/button_color.h"
 #include "glimworth/services/ui/form_font.h"
 #include "glimworth/shell/ui/shell_controls.h"
 
@@ -133,8 +133,7 @@ int frmOptions::ChosenTemplate() const
 void frmOptions::ShowBackgroundColor(int32_t color)
 {
     backgroundColor_ = color;
-    cmdBackgroundColor->setStyleSheet(
-        QString("background-color: %1").arg(QColor(GetRed(color), GetGreen(color), GetBlue(color)).name()));
+    PaintButtonColor(*cmdBackgroundColor, color);
 }
 
 void frmOptions::cmdBackgroundColorClick()

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "glimworth/services/language.h"
+#include "glimworth/services/ui/button_color.h"
 #include "glimworth/wizards/ui/wizard_widgets.h"
 
 namespace glimworth {

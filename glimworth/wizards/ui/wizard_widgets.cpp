@@ -6,7 +6,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "glimworth/services/colour_procedures.h"
 #include "glimworth/services/colour_qrgb.h"
 #include "glimworth/services/vb_rounding.h"
 
@@ -48,14 +47,6 @@ QImage SurfaceImage(const WorkSurface& surface)
             line[x] = ToQRgb(surface.Point(x, y));
     }
     return image;
-}
-
-void PaintButtonColor(QPushButton& button, int32_t color)
-{
-    button.setStyleSheet(QString("background-color: rgb(%1, %2, %3);")
-                             .arg(GetRed(color))
-                             .arg(GetGreen(color))
-                             .arg(GetBlue(color)));
 }
 
 double BarProgress::Value() const { return bar_.value(); }

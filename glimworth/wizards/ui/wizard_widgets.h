@@ -27,9 +27,6 @@ QLineEdit* MakeLineEdit(QWidget* parent, const char* name, const QString& text, 
 // A surface's pixels as an image of its size.
 QImage SurfaceImage(const WorkSurface& surface);
 
-// Shows a colour as a button's face.
-void PaintButtonColor(QPushButton& button, int32_t color);
-
 // A progress bar as long operations see it: values in the bar's own range.
 class BarProgress : public ProgressBarControl {
 public:
