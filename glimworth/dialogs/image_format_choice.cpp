@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "glimworth/document/commands/command_questions.h"
 #include "glimworth/document/formats/image_encoders.h"
-#include "glimworth/document/imports/import_messages.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/message_box.h"
 #include "glimworth/services/text_procedures.h"
@@ -78,7 +78,7 @@ SizeBoxCheck CheckSizeBox(const std::string& text)
 
 void ShowInteger256Message(Questions& questions)
 {
-    ShowExclamation(questions, GetLangString("Messages", "Integer256", "Please enter an integer between 1 and 256."));
+    ShowFailure(questions, GetLangString("Messages", "Integer256", "Please enter an integer between 1 and 256."));
 }
 
 CompressionQuestion CompressionQuestionFor(int16_t maxX, int16_t maxY, bool compress)

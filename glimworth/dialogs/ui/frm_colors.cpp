@@ -12,7 +12,7 @@
 
 #include "glimworth/dialogs/typed_colour_values.h"
 #include "glimworth/dialogs/ui/dialog_frame.h"
-#include "glimworth/document/imports/import_messages.h"
+#include "glimworth/document/commands/command_questions.h"
 #include "glimworth/mainwindow/ui/image_box.h"
 #include "glimworth/services/colour_qrgb.h"
 #include "glimworth/services/colour_texts.h"
@@ -226,7 +226,7 @@ bool frmColors::UseLong()
     if (!value) {
         // The boxes keep the colour; the user is told what the box takes.
         txtLong->setText(Text(ColorLongText(picker_.SelectedColor())));
-        ShowExclamation(questions_, GetLangString("Messages", "LongValue",
+        ShowFailure(questions_, GetLangString("Messages", "LongValue",
                                                   "Please type a whole number from -2147483648 to 2147483647."));
         return false;
     }

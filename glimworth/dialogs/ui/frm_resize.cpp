@@ -13,7 +13,7 @@
 #include "glimworth/dialogs/ui/box_check.h"
 #include "glimworth/dialogs/ui/decoration_pictures.h"
 #include "glimworth/dialogs/ui/dialog_frame.h"
-#include "glimworth/document/imports/import_messages.h"
+#include "glimworth/document/commands/command_questions.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/ui/form_font.h"
 #include "glimworth/services/ui/twips.h"
@@ -124,7 +124,7 @@ bool frmResize::CheckBox(QLineEdit* box, int lastIndex)
 {
     if (IsResizeValue(box->text().toStdString()))
         return true;
-    ShowExclamation(questions_, GetLangString("Messages", "Integer500", "Please enter an integer between 1 and 500"));
+    ShowFailure(questions_, GetLangString("Messages", "Integer500", "Please enter an integer between 1 and 500"));
     box->setText(QString::number(lastIndex));
     return false;
 }

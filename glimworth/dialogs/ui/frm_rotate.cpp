@@ -11,7 +11,7 @@
 #include "glimworth/dialogs/ui/box_check.h"
 #include "glimworth/dialogs/ui/decoration_pictures.h"
 #include "glimworth/dialogs/ui/dialog_frame.h"
-#include "glimworth/document/imports/import_messages.h"
+#include "glimworth/document/commands/command_questions.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/ui/form_font.h"
 #include "glimworth/services/ui/twips.h"
@@ -56,7 +56,7 @@ bool frmRotate::CheckAngle()
 {
     if (IsRotateAngle(txtRotate->text().toStdString()))
         return true;
-    ShowExclamation(questions_, GetLangString("Messages", "Integer359", "Please enter an integer between 0 and 359."));
+    ShowFailure(questions_, GetLangString("Messages", "Integer359", "Please enter an integer between 0 and 359."));
     txtRotate->setText("0");
     return false;
 }

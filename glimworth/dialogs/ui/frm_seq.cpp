@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "glimworth/dialogs/ui/dialog_frame.h"
-#include "glimworth/document/imports/import_messages.h"
+#include "glimworth/document/commands/command_questions.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/ui/form_font.h"
 
@@ -259,7 +259,7 @@ void frmSeq::cmdOKClick()
 {
     const bool custom = optSeq->isChecked();
     if (custom && strip_.Count() == 0) {
-        ShowExclamation(questions_, GetLangString("Messages", "EmptySequence",
+        ShowFailure(questions_, GetLangString("Messages", "EmptySequence",
                                                   "Please add at least one frame to the custom sequence."));
         return;
     }
