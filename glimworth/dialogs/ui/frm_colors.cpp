@@ -124,24 +124,27 @@ void frmColors::BuildControls()
     auto* frame2 = new QFrame(this);
     frame2->setObjectName("Frame2");
     frame2->setGeometry(TwipsRect(4560, 480, 1215, 4080));
-    QLabel* lblNew = AddLabel(frame2, "lblNew", "New", {180, 120, 945, 195});
+    lblNew = AddLabel(frame2, "lblNew", "New", {180, 120, 945, 195});
     lblNew->setAlignment(Qt::AlignCenter);
     lblSelColor = AddSwatch(frame2, "lblSelColor", {240, 330, 855, 435});
     lblOld = AddSwatch(frame2, "lblOld", {240, 840, 855, 435});
-    QLabel* lblCurrent = AddLabel(frame2, "lblCurrent", "Current", {240, 1320, 885, 195});
+    lblCurrent = AddLabel(frame2, "lblCurrent", "Current", {240, 1320, 885, 195});
     lblCurrent->setAlignment(Qt::AlignCenter);
-    StyleChannelLabel(AddLabel(frame2, "lblR", "Red", {240, 1680, 435, 225}), QColor(255, 0, 0), "Red");
+    lblR = AddLabel(frame2, "lblR", "Red", {240, 1680, 435, 225});
+    StyleChannelLabel(lblR, QColor(255, 0, 0), "Red");
     txtRed = AddBox(frame2, "txtRed", {840, 1680, 375, 285});
-    StyleChannelLabel(AddLabel(frame2, "lblG", "Green", {120, 2010, 585, 225}), QColor(0, 192, 0), "Green");
+    lblG = AddLabel(frame2, "lblG", "Green", {120, 2010, 585, 225});
+    StyleChannelLabel(lblG, QColor(0, 192, 0), "Green");
     txtGreen = AddBox(frame2, "txtGreen", {840, 2040, 375, 285});
-    StyleChannelLabel(AddLabel(frame2, "lblB", "Blue", {240, 2400, 435, 225}), QColor(0, 0, 255), "Blue");
+    lblB = AddLabel(frame2, "lblB", "Blue", {240, 2400, 435, 225});
+    StyleChannelLabel(lblB, QColor(0, 0, 255), "Blue");
     txtBlue = AddBox(frame2, "txtBlue", {840, 2400, 375, 285});
     txtRed->setToolTip("Red");
     txtGreen->setToolTip("Green");
     txtBlue->setToolTip("Blue");
-    AddLabel(frame2, "lblLong", "Long Value:", {240, 2880, 975, 255});
+    lblLong = AddLabel(frame2, "lblLong", "Long Value:", {240, 2880, 975, 255});
     txtLong = AddBox(frame2, "txtLong", {240, 3120, 975, 285});
-    AddLabel(frame2, "lblHex", "Hex Value:", {240, 3480, 975, 255});
+    lblHex = AddLabel(frame2, "lblHex", "Hex Value:", {240, 3480, 975, 255});
     txtHex = AddBox(frame2, "txtHex", {240, 3720, 975, 285});
 
     // The etched separator above the buttons (the design's linGrey over linWhite).
@@ -274,27 +277,18 @@ void frmColors::TabChanged(int index)
 void SetColorsCaptions(frmColors& window)
 {
     window.setWindowTitle(LookUpCaption("frmColors", "Caption", window.windowTitle()));
-    const struct {
-        const char* Control;
-        const char* Section;
-        const char* Key;
-    } labels[] = {
-        {"lblNew", "frmColors", "lblNew"},   {"lblCurrent", "frmColors", "lblCurrent"},
-        {"lblLong", "frmColors", "lblLong"}, {"lblHex", "frmColors", "lblHex"},
-        {"lblR", "Constants", "Red"},        {"lblG", "Constants", "Green"},
-        {"lblB", "Constants", "Blue"},
-    };
-    for (const auto& label : labels)
-        if (auto* control = window.findChild<QLabel*>(label.Control))
-            LookUpText(control, label.Section, label.Key);
-    if (auto* tabs = window.findChild<QTabBar*>("Tabs")) {
-        const char* keys[] = {"Tabs-Hue", "Tabs-Sat", "Tabs-Lum"};
-        for (int i = 0; i < tabs->count(); ++i)
-            tabs->setTabText(i, LookUpCaption("frmColors", keys[i], tabs->tabText(i)));
-    }
-    for (const char* button : {"cmdOK", "cmdCancel"})
-        if (auto* control = window.findChild<QPushButton*>(button))
-            LookUpText(control, "Constants", button);
+    LookUpText(window.lblNew, "frmColors", "lblNew");
+    LookUpText(window.lblCurrent, "frmColors", "lblCurrent");
+    LookUpText(window.lblLong, "frmColors", "lblLong");
+    LookUpText(window.lblHex, "frmColors", "lblHex");
+    LookUpText(window.lblR, "Constants", "Red");
+    LookUpText(window.lblG, "Constants", "Green");
+    LookUpText(window.lblB, "Constants", "Blue");
+    const char* keys[] = {"Tabs-Hue", "Tabs-Sat", "Tabs-Lum"};
+    for (int i = 0; i < window.Tabs->count(); ++i)
+        window.Tabs->setTabText(i, LookUpCaption("frmColors", keys[i], window.Tabs->tabText(i)));
+    LookUpText(window.cmdOK, "Constants", "cmdOK");
+    LookUpText(window.cmdCancel, "Constants", "cmdCancel");
 }
 
 } // namespace glimworth

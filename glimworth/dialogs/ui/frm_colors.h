@@ -41,6 +41,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend void SetColorsCaptions(frmColors& window);
+
     void BuildControls();
     QLineEdit* AddBox(QWidget* parent, const char* name, QRect twips);
     void PointerPicked(bool shown);
@@ -61,8 +63,15 @@ private:
 
     QTabBar* Tabs = nullptr;
     ImageBox* picColorBox = nullptr;
+    QLabel* lblNew = nullptr;
     QLabel* lblSelColor = nullptr;
     QLabel* lblOld = nullptr;
+    QLabel* lblCurrent = nullptr;
+    QLabel* lblR = nullptr;
+    QLabel* lblG = nullptr;
+    QLabel* lblB = nullptr;
+    QLabel* lblLong = nullptr;
+    QLabel* lblHex = nullptr;
     QLineEdit* txtRed = nullptr;
     QLineEdit* txtGreen = nullptr;
     QLineEdit* txtBlue = nullptr;
