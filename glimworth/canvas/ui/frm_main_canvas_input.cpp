@@ -53,7 +53,7 @@ void frmMain::BuildCanvasEditing()
             canvas_->Border->hide();
         canvas_->Drag.Press(at.x(), at.y());
         if (button == Qt::RightButton)
-            Menu("mnuSelectionPopup")->popup(QCursor::pos());
+            Menu(MainMenu::mnuSelectionPopup)->popup(QCursor::pos());
     });
     connect(editing.imgSelection, &SelectionMarquee::Moved, this,
             [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF at) {
@@ -90,24 +90,29 @@ void frmMain::BuildCanvasEditing()
         editing.Panels[static_cast<std::size_t>(panel)] = label;
     }
 
-    const std::pair<const char*, void (frmMain::*)()> commands[] = {
-        {"mnuUndo", &frmMain::mnuUndoClick},           {"mnuRepeat", &frmMain::mnuRepeatClick},
-        {"mnuCut", &frmMain::mnuCutClick},             {"mnuCopy", &frmMain::mnuCopyClick},
-        {"mnuPaste", &frmMain::mnuPasteClick},         {"mnuClearSelection", &frmMain::mnuClearSelectionClick},
-        {"mnuSelectAll", &frmMain::mnuSelectAllClick}, {"mnuPopupCut", &frmMain::mnuCutClick},
-        {"mnuPopupCopy", &frmMain::mnuCopyClick},      {"mnuPopupPaste", &frmMain::mnuPasteClick},
+    const std::pair<MenuCommand, void (frmMain::*)()> commands[] = {
+        {MenuCommand::mnuUndo, &frmMain::mnuUndoClick},
+        {MenuCommand::mnuRepeat, &frmMain::mnuRepeatClick},
+        {MenuCommand::mnuCut, &frmMain::mnuCutClick},
+        {MenuCommand::mnuCopy, &frmMain::mnuCopyClick},
+        {MenuCommand::mnuPaste, &frmMain::mnuPasteClick},
+        {MenuCommand::mnuClearSelection, &frmMain::mnuClearSelectionClick},
+        {MenuCommand::mnuSelectAll, &frmMain::mnuSelectAllClick},
+        {MenuCommand::mnuPopupCut, &frmMain::mnuCutClick},
+        {MenuCommand::mnuPopupCopy, &frmMain::mnuCopyClick},
+        {MenuCommand::mnuPopupPaste, &frmMain::mnuPasteClick},
     };
-    for (const auto& [name, command] : commands)
-        connect(Action(name), &QAction::triggered, this, command);
-    const std::pair<int, void (frmMain::*)()> buttons[] = {{5, &frmMain::mnuCutClick},
-                                                           {6, &frmMain::mnuCopyClick},
-                                                           {7, &frmMain::mnuPasteClick},
-                                                           {9, &frmMain::mnuUndoClick},
-                                                           {10, &frmMain::mnuRepeatClick}};
-    for (const auto& [button, command] : buttons)
-        connect(MainToolbarButton(button), &QAction::triggered, this, command);
+    for (const auto& [command, handler] : commands)
+        connect(Action(command), &QAction::triggered, this, handler);
+    const std::pair<MainButton, void (frmMain::*)()> buttons[] = {{MainButton::Cut, &frmMain::mnuCutClick},
+                                                                  {MainButton::Copy, &frmMain::mnuCopyClick},
+                                                                  {MainButton::Paste, &frmMain::mnuPasteClick},
+                                                                  {MainButton::Undo, &frmMain::mnuUndoClick},
+                                                                  {MainButton::Repeat, &frmMain::mnuRepeatClick}};
+    for (const auto& [button, handler] : buttons)
+        connect(MainToolbarButton(button), &QAction::triggered, this, handler);
     // Hotspot mode shows the crosshair; leaving it gives the tool's pointer back.
-    connect(MainToolbarButton(19), &QAction::toggled, this, &frmMain::ApplyCanvasCursor);
+    connect(MainToolbarButton(MainButton::Hotspot), &QAction::toggled, this, &frmMain::ApplyCanvasCursor);
 
     QClipboard* clipboard = QGuiApplication::clipboard();
     const auto clipboardChanged = [this, clipboard] {
@@ -140,9 +145,9 @@ void frmMain::ApplyCanvasCursor()
         picIcon_->setCursor(ToolCursor(static_cast<Tool>(state_.Drawing.ToolIndex)));
 }
 
-bool frmMain::HotspotMode() const { return MainToolbarButton(19)->isChecked(); }
+bool frmMain::HotspotMode() const { return MainToolbarButton(MainButton::Hotspot)->isChecked(); }
 
-void frmMain::EndHotspotMode() { MainToolbarButton(19)->setChecked(false); }
+void frmMain::EndHotspotMode() { MainToolbarButton(MainButton::Hotspot)->setChecked(false); }
 
 void frmMain::SetStatusPanel(int panel, const std::string& text)
 {

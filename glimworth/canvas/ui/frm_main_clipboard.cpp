@@ -38,11 +38,14 @@ void frmMain::mnuPasteClick()
 void frmMain::TimerTick()
 {
     const bool paste = canvas_->ClipboardHasPicture;
-    for (QAction* action : {Action("mnuPaste"), Action("mnuPopupPaste"), MainToolbarButton(7)})
+    for (QAction* action :
+         {Action(MenuCommand::mnuPaste), Action(MenuCommand::mnuPopupPaste), MainToolbarButton(MainButton::Paste)})
         action->setEnabled(paste);
     const bool floating = state_.Sel.Selected;
-    for (QAction* action : {Action("mnuClearSelection"), Action("mnuCopy"), Action("mnuPopupCopy"),
-                            MainToolbarButton(6), Action("mnuCut"), Action("mnuPopupCut"), MainToolbarButton(5)})
+    for (QAction* action : {Action(MenuCommand::mnuClearSelection), Action(MenuCommand::mnuCopy),
+                            Action(MenuCommand::mnuPopupCopy), MainToolbarButton(MainButton::Copy),
+                            Action(MenuCommand::mnuCut), Action(MenuCommand::mnuPopupCut),
+                            MainToolbarButton(MainButton::Cut)})
         action->setEnabled(floating);
 }
 

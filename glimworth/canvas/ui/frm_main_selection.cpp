@@ -27,8 +27,8 @@ void frmMain::PlaceMarquee()
         return;
     const Selection& sel = state_.Sel;
     CanvasEditing& editing = *canvas_;
-    for (const char* name : {"mnuResize", "mnuRotateSelection"})
-        Action(name)->setEnabled(sel.Selected);
+    for (MenuCommand command : {MenuCommand::mnuResize, MenuCommand::mnuRotateSelection})
+        Action(command)->setEnabled(sel.Selected);
     if (sel.Selected) {
         const QRect place = MarqueeRect(sel.SelLeft, sel.SelTop, sel.SelMaxX, sel.SelMaxY, state_.Drawing.PixelSize);
         editing.imgSelection->setGeometry(place);

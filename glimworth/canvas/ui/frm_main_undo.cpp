@@ -15,10 +15,10 @@ void frmMain::UndoRepeatChanged()
 {
     const bool undo = !state_.Undo.Undo.Empty();
     const bool repeat = !state_.Undo.Repeat.Empty();
-    Action("mnuUndo")->setEnabled(undo);
-    MainToolbarButton(9)->setEnabled(undo);
-    Action("mnuRepeat")->setEnabled(repeat);
-    MainToolbarButton(10)->setEnabled(repeat);
+    Action(MenuCommand::mnuUndo)->setEnabled(undo);
+    MainToolbarButton(MainButton::Undo)->setEnabled(undo);
+    Action(MenuCommand::mnuRepeat)->setEnabled(repeat);
+    MainToolbarButton(MainButton::Repeat)->setEnabled(repeat);
 }
 
 } // namespace glimworth

@@ -102,7 +102,7 @@ void frmMain::BuildControls()
 
     connect(picPreview_, &ImageBox::MousePressed, this, [this](Qt::MouseButton button) {
         if (button == Qt::RightButton)
-            Menu("mnuPreviewPopup")->popup(QCursor::pos());
+            Menu(MainMenu::mnuPreviewPopup)->popup(QCursor::pos());
     });
 }
 
@@ -110,15 +110,11 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     // The glyph at the end of the preview caption opens the preview menu.
     if (watched == lblPreviewBack_ && event->type() == QEvent::MouseButtonPress) {
-        Menu("mnuPreviewPopup")->popup(QCursor::pos());
+        Menu(MainMenu::mnuPreviewPopup)->popup(QCursor::pos());
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }
-
-QAction* frmMain::Action(const char* name) const { return findChild<QAction*>(name); }
-
-QMenu* frmMain::Menu(const char* name) const { return findChild<QMenu*>(name); }
 
 void frmMain::CaptionChanged() { setWindowTitle(QString::fromStdString(WindowCaption(state_.Document))); }
 

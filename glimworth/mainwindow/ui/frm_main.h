@@ -11,10 +11,12 @@
 #include "glimworth/canvas/canvas_view.h"
 #include "glimworth/document/document_view.h"
 #include "glimworth/document/editor_state.h"
+#include "glimworth/mainwindow/control_table.h"
 #include "glimworth/mainwindow/main_keys.h"
 #include "glimworth/mainwindow/preview_painter.h"
 #include "glimworth/mainwindow/shell_windows.h"
 #include "glimworth/mainwindow/start_up.h"
+#include "glimworth/mainwindow/ui/main_commands.h"
 #include "glimworth/mainwindow/window_layout.h"
 #include "glimworth/mainwindow/window_settings.h"
 #include "glimworth/services/questions.h"
@@ -175,8 +177,11 @@ public:
     void mnuPreviewANIClick();
     void ShowSeq();
 
-    // Button 1..20 of the main toolbar (separators included).
-    QAction* MainToolbarButton(int index) const { return mainButtons_[static_cast<std::size_t>(index - 1)]; }
+    // The menus, their entries and the main toolbar's buttons (separators
+    // included), made with the window.
+    QMenu* Menu(MainMenu menu) const { return menus_[menu]; }
+    QAction* Action(MenuCommand command) const { return menuEntries_[command]; }
+    QAction* MainToolbarButton(MainButton button) const { return mainButtons_[button]; }
 
     // Canvas editing: the tools, the floating selection, the clipboard, undo.
     void tbrToolsButtonClick(Tool tool);
@@ -220,8 +225,6 @@ private:
     void BuildToolbars();
     void ConnectCommands();
     void ConnectDialogLaunchers();
-    QAction* Action(const char* name) const;
-    QMenu* Menu(const char* name) const;
 
     LayoutInput CurrentLayoutInput() const;
     void PlaceToolbars();
@@ -262,7 +265,10 @@ private:
     QWidget* client_ = nullptr;
     QToolBar* tbrMain_ = nullptr;
     QToolBar* tbrTools_ = nullptr;
-    std::array<QAction*, MainToolbarButtons> mainButtons_{};
+    ControlTable<MainMenu, QMenu, static_cast<std::size_t>(MainMenu::Count)> menus_{"menu"};
+    ControlTable<MenuCommand, QAction, static_cast<std::size_t>(MenuCommand::Count)> menuEntries_{"menu entry"};
+    ControlTable<MainButton, QAction, MainToolbarButtons, static_cast<int>(MainButton::New)> mainButtons_{
+        "main toolbar button"};
     QLabel* statusPanel_ = nullptr;
     QLabel* lblIconInformation_ = nullptr;
     QWidget* picBackground_ = nullptr;
@@ -325,13 +331,13 @@ public:
 
     // The main toolbar, the status bar and the keys (frm_main_toolbar.cpp,
     // frm_main_keys.cpp). Status-bar panels count from 1.
-    void tbrMainButtonClick(int index);
+    void tbrMainButtonClick(MainButton button);
     QString StatusPanelText(int panel) const;
     void ClearStatusBar();
     void RunKeyCommand(KeyCommand command);
 
-    // Set Hotspot (frm_main_modes.cpp): hotspot mode lasts while toolbar
-    // button 19 is pressed.
+    // Set Hotspot (frm_main_modes.cpp): hotspot mode lasts while the toolbar's
+    // Hotspot button is pressed.
     void mnuSetHotspotClick();
 
     // Launchers (frm_main_launchers.cpp).

@@ -34,7 +34,7 @@ QImage frmMain::PaintCanvasNow() const
     request.ShapePreview = canvas_->Pointer.ShapePreview() || canvas_->BufferAsWritten;
     QImage canvas = PaintCanvas(state_.Document, state_.Sel, request);
     // The cursor's hotspot shows while its button is offered, pressed or not.
-    if (!canvas.isNull() && MainToolbarButton(19)->isVisible())
+    if (!canvas.isNull() && MainToolbarButton(MainButton::Hotspot)->isVisible())
         DrawHotspot(canvas, state_.Document.DocProps.HotspotX, state_.Document.DocProps.HotspotY,
                     state_.Drawing.PixelSize);
     return canvas;
@@ -52,11 +52,12 @@ void frmMain::RedrawPreview()
 
 void frmMain::SetPreviewBackground(PreviewBackground background)
 {
-    const std::pair<PreviewBackground, const char*> entries[] = {{PreviewBackground::Grid, "mnuPreviewGrid"},
-                                                                 {PreviewBackground::White, "mnuPreviewWhite"},
-                                                                 {PreviewBackground::Transparent, "mnuPreviewTransparent"}};
-    for (const auto& [kind, name] : entries)
-        Action(name)->setChecked(kind == background);
+    const std::pair<PreviewBackground, MenuCommand> entries[] = {
+        {PreviewBackground::Grid, MenuCommand::mnuPreviewGrid},
+        {PreviewBackground::White, MenuCommand::mnuPreviewWhite},
+        {PreviewBackground::Transparent, MenuCommand::mnuPreviewTransparent}};
+    for (const auto& [kind, entry] : entries)
+        Action(entry)->setChecked(kind == background);
     const QColor window = palette().color(QPalette::Window);
     previewColors_ = PreviewColorsFor(background, RGB(window.red(), window.green(), window.blue()));
     RedrawPreview();

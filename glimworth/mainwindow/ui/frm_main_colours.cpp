@@ -29,7 +29,7 @@ void frmMain::BuildColourPanel()
     connect(colourPanel_, &ColourPanel::StatusTextChanged, this,
             [this](const QString& text) { SetStatusPanel(2, text.toStdString()); });
     connect(colourPanel_, &ColourPanel::SwatchMenuRequested, this,
-            [this] { Menu("mnuColorPopup")->popup(QCursor::pos()); });
+            [this] { Menu(MainMenu::mnuColorPopup)->popup(QCursor::pos()); });
 
     OnEvent(picBackground_, QEvent::MouseButtonPress, [this](QEvent* event) {
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)

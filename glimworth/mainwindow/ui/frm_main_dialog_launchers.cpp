@@ -12,24 +12,24 @@ namespace glimworth {
 
 void frmMain::ConnectDialogLaunchers()
 {
-    const std::pair<const char*, void (frmMain::*)()> commands[] = {
-        {"mnuProperties", &frmMain::mnuPropertiesClick},
-        {"mnuPreview", &frmMain::mnuPreviewClick},
-        {"mnuPreviewANI", &frmMain::mnuPreviewANIClick},
-        {"mnuSeq", &frmMain::ShowSeq},
+    const std::pair<MenuCommand, void (frmMain::*)()> commands[] = {
+        {MenuCommand::mnuProperties, &frmMain::mnuPropertiesClick},
+        {MenuCommand::mnuPreview, &frmMain::mnuPreviewClick},
+        {MenuCommand::mnuPreviewANI, &frmMain::mnuPreviewANIClick},
+        {MenuCommand::mnuSeq, &frmMain::ShowSeq},
     };
-    for (const auto& [name, command] : commands) {
-        Action(name)->setEnabled(true);
-        connect(Action(name), &QAction::triggered, this, command);
+    for (const auto& [command, dialog] : commands) {
+        Action(command)->setEnabled(true);
+        connect(Action(command), &QAction::triggered, this, dialog);
     }
-    const std::pair<int, void (frmMain::*)()> buttons[] = {
-        {15, &frmMain::mnuPreviewClick},
-        {18, &frmMain::ShowSeq},
-        {20, &frmMain::mnuPreviewANIClick},
+    const std::pair<MainButton, void (frmMain::*)()> buttons[] = {
+        {MainButton::Preview, &frmMain::mnuPreviewClick},
+        {MainButton::Sequence, &frmMain::ShowSeq},
+        {MainButton::PreviewANI, &frmMain::mnuPreviewANIClick},
     };
-    for (const auto& [button, command] : buttons) {
+    for (const auto& [button, dialog] : buttons) {
         MainToolbarButton(button)->setEnabled(true);
-        connect(MainToolbarButton(button), &QAction::triggered, this, command);
+        connect(MainToolbarButton(button), &QAction::triggered, this, dialog);
     }
     connect(picPreview_, &ImageBox::DoubleClicked, this, &frmMain::mnuPreviewClick);
 }

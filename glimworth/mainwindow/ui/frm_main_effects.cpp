@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include <QAction>
@@ -22,26 +23,26 @@ using Command = void (*)(EditorState&, DocumentView&);
 // Each command's Effects-menu entry and, where it has one, its entry in the
 // selection pop-up menu.
 struct EffectEntry {
-    const char* Menu;
-    const char* Popup;
+    MenuCommand Menu;
+    std::optional<MenuCommand> Popup;
     Command Run;
 };
 
 const EffectEntry EffectEntries[] = {
-    {"mnuBlur", "mnuPopupBlur", Blur},
-    {"mnuSharpen", "mnuPopupSharpen", Sharpen},
-    {"mnuSmooth", "mnuPopupSmooth", SmoothAlpha},
-    {"mnuTwoTone", "mnuPopupTwoTone", TwoTone},
-    {"mnuColorize", "mnuPopupColorize", Colorize},
-    {"mnuGreyscale", "mnuPopupGreyscale", ConvertToGreyscale},
-    {"mnuInvert", "mnuPopupInvertColors", InvertColors},
-    {"mnuDropShadow", nullptr, DropShadow},
-    {"mnuColorizeAll", nullptr, ColorizeAllIcons},
-    {"mnuFlipHorizontal", "mnuPopupFlipHorizontal", FlipHorizontal},
-    {"mnuFlipVertical", "mnuPopupFlipVertical", FlipVertical},
-    {"mnuRotateClockwise", "mnuPopupRotateClockwise",
+    {MenuCommand::mnuBlur, MenuCommand::mnuPopupBlur, Blur},
+    {MenuCommand::mnuSharpen, MenuCommand::mnuPopupSharpen, Sharpen},
+    {MenuCommand::mnuSmooth, MenuCommand::mnuPopupSmooth, SmoothAlpha},
+    {MenuCommand::mnuTwoTone, MenuCommand::mnuPopupTwoTone, TwoTone},
+    {MenuCommand::mnuColorize, MenuCommand::mnuPopupColorize, Colorize},
+    {MenuCommand::mnuGreyscale, MenuCommand::mnuPopupGreyscale, ConvertToGreyscale},
+    {MenuCommand::mnuInvert, MenuCommand::mnuPopupInvertColors, InvertColors},
+    {MenuCommand::mnuDropShadow, std::nullopt, DropShadow},
+    {MenuCommand::mnuColorizeAll, std::nullopt, ColorizeAllIcons},
+    {MenuCommand::mnuFlipHorizontal, MenuCommand::mnuPopupFlipHorizontal, FlipHorizontal},
+    {MenuCommand::mnuFlipVertical, MenuCommand::mnuPopupFlipVertical, FlipVertical},
+    {MenuCommand::mnuRotateClockwise, MenuCommand::mnuPopupRotateClockwise,
      [](EditorState& state, DocumentView& view) { RotateQuarter(state, view, QuarterTurn::Clockwise); }},
-    {"mnuRotateCounterClockwise", "mnuPopupRotateCounterclockwise",
+    {MenuCommand::mnuRotateCounterClockwise, MenuCommand::mnuPopupRotateCounterclockwise,
      [](EditorState& state, DocumentView& view) { RotateQuarter(state, view, QuarterTurn::CounterClockwise); }},
 };
 
@@ -53,25 +54,26 @@ void frmMain::ConnectEffectCommands()
         const auto run = [this, command = entry.Run] { command(state_, *this); };
         connect(Action(entry.Menu), &QAction::triggered, this, run);
         if (entry.Popup)
-            connect(Action(entry.Popup), &QAction::triggered, this, run);
+            connect(Action(*entry.Popup), &QAction::triggered, this, run);
     }
-    const std::pair<const char*, NudgeDirection> nudges[] = {{"mnuNudgeLeft", NudgeDirection::Left},
-                                                             {"mnuNudgeUp", NudgeDirection::Up},
-                                                             {"mnuNudgeRight", NudgeDirection::Right},
-                                                             {"mnuNudgeDown", NudgeDirection::Down}};
-    for (const auto& [name, direction] : nudges)
-        connect(Action(name), &QAction::triggered, this, [this, toward = direction] { Nudge(state_, *this, toward); });
+    const std::pair<MenuCommand, NudgeDirection> nudges[] = {{MenuCommand::mnuNudgeLeft, NudgeDirection::Left},
+                                                             {MenuCommand::mnuNudgeUp, NudgeDirection::Up},
+                                                             {MenuCommand::mnuNudgeRight, NudgeDirection::Right},
+                                                             {MenuCommand::mnuNudgeDown, NudgeDirection::Down}};
+    for (const auto& [command, direction] : nudges)
+        connect(Action(command), &QAction::triggered, this,
+                [this, toward = direction] { Nudge(state_, *this, toward); });
 
-    const std::pair<const char*, void (frmMain::*)()> dialogs[] = {
-        {"mnuBrightness", &frmMain::mnuBrightnessClick},
-        {"mnuPopupBrightness", &frmMain::mnuBrightnessClick},
-        {"mnuResize", &frmMain::mnuResizeClick},
-        {"mnuPopupResizeSelection", &frmMain::mnuResizeClick},
-        {"mnuRotateSelection", &frmMain::mnuRotateSelectionClick},
-        {"mnuPopupRotateSelection", &frmMain::mnuRotateSelectionClick},
+    const std::pair<MenuCommand, void (frmMain::*)()> dialogs[] = {
+        {MenuCommand::mnuBrightness, &frmMain::mnuBrightnessClick},
+        {MenuCommand::mnuPopupBrightness, &frmMain::mnuBrightnessClick},
+        {MenuCommand::mnuResize, &frmMain::mnuResizeClick},
+        {MenuCommand::mnuPopupResizeSelection, &frmMain::mnuResizeClick},
+        {MenuCommand::mnuRotateSelection, &frmMain::mnuRotateSelectionClick},
+        {MenuCommand::mnuPopupRotateSelection, &frmMain::mnuRotateSelectionClick},
     };
-    for (const auto& [name, command] : dialogs)
-        connect(Action(name), &QAction::triggered, this, command);
+    for (const auto& [command, dialog] : dialogs)
+        connect(Action(command), &QAction::triggered, this, dialog);
 }
 
 void frmMain::mnuBrightnessClick()
@@ -95,8 +97,8 @@ void frmMain::mnuBrightnessClick()
 void frmMain::DrawAdjustPreview()
 {
     DrawIcon(true);
-    for (const char* name : {"mnuResize", "mnuRotateSelection"})
-        Action(name)->setEnabled(state_.Sel.Selected);
+    for (MenuCommand command : {MenuCommand::mnuResize, MenuCommand::mnuRotateSelection})
+        Action(command)->setEnabled(state_.Sel.Selected);
 }
 
 void frmMain::mnuResizeClick()

@@ -18,16 +18,16 @@ void frmMain::SetQuestions(Questions& questions)
                          [this] { return AskSaveChanges(state_, *this, *questions_); }});
     if (connected)
         return;
-    const std::pair<const char*, void (frmMain::*)()> commands[] = {
-        {"mnuNew", &frmMain::mnuNewClick},       {"mnuOpen", &frmMain::mnuOpenClick},
-        {"mnuSave", &frmMain::mnuSaveClick},     {"mnuSaveAs", &frmMain::mnuSaveAsClick},
-        {"mnuClose", &frmMain::mnuCloseClick},
+    const std::pair<MenuCommand, void (frmMain::*)()> commands[] = {
+        {MenuCommand::mnuNew, &frmMain::mnuNewClick},   {MenuCommand::mnuOpen, &frmMain::mnuOpenClick},
+        {MenuCommand::mnuSave, &frmMain::mnuSaveClick}, {MenuCommand::mnuSaveAs, &frmMain::mnuSaveAsClick},
+        {MenuCommand::mnuClose, &frmMain::mnuCloseClick},
     };
-    for (const auto& [name, command] : commands)
-        connect(Action(name), &QAction::triggered, this, command);
-    connect(MainToolbarButton(1), &QAction::triggered, this, &frmMain::mnuNewClick);
-    connect(MainToolbarButton(2), &QAction::triggered, this, &frmMain::mnuOpenClick);
-    connect(MainToolbarButton(3), &QAction::triggered, this, &frmMain::mnuSaveClick);
+    for (const auto& [command, handler] : commands)
+        connect(Action(command), &QAction::triggered, this, handler);
+    connect(MainToolbarButton(MainButton::New), &QAction::triggered, this, &frmMain::mnuNewClick);
+    connect(MainToolbarButton(MainButton::Open), &QAction::triggered, this, &frmMain::mnuOpenClick);
+    connect(MainToolbarButton(MainButton::Save), &QAction::triggered, this, &frmMain::mnuSaveClick);
     ConnectWizardLaunchers();
 }
 

@@ -96,7 +96,7 @@ void frmMain::optIconMouseDown(int index, Qt::MouseButton button)
             DrawIconEntry(index, true);
     }
     if (popup)
-        Menu("mnuPopup")->popup(QCursor::pos());
+        Menu(MainMenu::mnuPopup)->popup(QCursor::pos());
 }
 
 void frmMain::ImagesChanged(bool selectLast)
@@ -159,9 +159,9 @@ void frmMain::txtDelayChange(int index)
 void frmMain::ResetUndosRepeats()
 {
     state_.Undo.Clear();
-    for (const char* name : {"mnuUndo", "mnuRepeat"})
-        Action(name)->setEnabled(false);
-    for (int button : {9, 10})
+    for (MenuCommand command : {MenuCommand::mnuUndo, MenuCommand::mnuRepeat})
+        Action(command)->setEnabled(false);
+    for (MainButton button : {MainButton::Undo, MainButton::Repeat})
         MainToolbarButton(button)->setEnabled(false);
 }
 

@@ -29,28 +29,29 @@ void frmMain::ConnectImageCommands()
     ConnectLaunchers();
     ConnectListAndPreviewPresses();
 
-    const std::pair<const char*, void (frmMain::*)()> commands[] = {
-        {"mnuAddIcon", &frmMain::mnuAddIconClick},
-        {"mnuDeleteIcon", &frmMain::mnuDeleteIconClick},
-        {"mnuAttributes", &frmMain::mnuAttributesClick},
-        {"mnuSort", &frmMain::mnuSortClick},
-        {"mnuCheckIcon", &frmMain::mnuCheckIconClick},
-        {"mnuCopyAll", &frmMain::mnuCopyAllClick},
-        {"mnuCopySize", &frmMain::mnuCopySizeClick},
-        {"mnuCopyFormat", &frmMain::mnuCopyFormatClick},
-        {"mnuInspector", &frmMain::mnuInspectorClick},
-        {"mnuExportCurrent", &frmMain::mnuExportCurrentClick},
-        {"mnuExport", &frmMain::mnuExportClick},
-        {"mnuImportImage", &frmMain::mnuImportImageClick},
-        {"mnuSetHotspot", &frmMain::mnuSetHotspotClick},
+    const std::pair<MenuCommand, void (frmMain::*)()> commands[] = {
+        {MenuCommand::mnuAddIcon, &frmMain::mnuAddIconClick},
+        {MenuCommand::mnuDeleteIcon, &frmMain::mnuDeleteIconClick},
+        {MenuCommand::mnuAttributes, &frmMain::mnuAttributesClick},
+        {MenuCommand::mnuSort, &frmMain::mnuSortClick},
+        {MenuCommand::mnuCheckIcon, &frmMain::mnuCheckIconClick},
+        {MenuCommand::mnuCopyAll, &frmMain::mnuCopyAllClick},
+        {MenuCommand::mnuCopySize, &frmMain::mnuCopySizeClick},
+        {MenuCommand::mnuCopyFormat, &frmMain::mnuCopyFormatClick},
+        {MenuCommand::mnuInspector, &frmMain::mnuInspectorClick},
+        {MenuCommand::mnuExportCurrent, &frmMain::mnuExportCurrentClick},
+        {MenuCommand::mnuExport, &frmMain::mnuExportClick},
+        {MenuCommand::mnuImportImage, &frmMain::mnuImportImageClick},
+        {MenuCommand::mnuSetHotspot, &frmMain::mnuSetHotspotClick},
     };
-    for (const auto& [name, command] : commands)
-        connect(Action(name), &QAction::triggered, this, command);
+    for (const auto& [command, handler] : commands)
+        connect(Action(command), &QAction::triggered, this, handler);
     // Each pop-up entry runs its menu command.
-    const std::pair<const char*, const char*> popups[] = {{"mnuAddIconPopup", "mnuAddIcon"},
-                                                          {"mnuDeleteIconPopup", "mnuDeleteIcon"},
-                                                          {"mnuAttributesPopup", "mnuAttributes"},
-                                                          {"mnuIconListPopupAddIcon", "mnuAddIcon"}};
+    const std::pair<MenuCommand, MenuCommand> popups[] = {
+        {MenuCommand::mnuAddIconPopup, MenuCommand::mnuAddIcon},
+        {MenuCommand::mnuDeleteIconPopup, MenuCommand::mnuDeleteIcon},
+        {MenuCommand::mnuAttributesPopup, MenuCommand::mnuAttributes},
+        {MenuCommand::mnuIconListPopupAddIcon, MenuCommand::mnuAddIcon}};
     for (const auto& [popup, command] : popups)
         connect(Action(popup), &QAction::triggered, Action(command), &QAction::trigger);
 }
@@ -116,7 +117,7 @@ void frmMain::ConnectListAndPreviewPresses()
 {
     OnEvent(picIcons_, QEvent::MouseButtonPress, [this](QEvent* event) {
         if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton && !state_.Document.CURMode)
-            Menu("mnuIconListPopup")->popup(QCursor::pos());
+            Menu(MainMenu::mnuIconListPopup)->popup(QCursor::pos());
         return false;
     });
     OnEvent(picPreviewBox_, QEvent::MouseButtonPress, [this](QEvent* event) {
@@ -125,7 +126,7 @@ void frmMain::ConnectListAndPreviewPresses()
         return false;
     });
     OnEvent(picPreviewBox_, QEvent::MouseButtonDblClick, [this](QEvent*) {
-        Action("mnuPreview")->trigger();
+        Action(MenuCommand::mnuPreview)->trigger();
         return false;
     });
     connect(picIcons_->Strip(), &IconStrip::EntryDropped, this, &frmMain::IconDropped);

@@ -98,7 +98,7 @@ void frmMain::DoReports()
     inspector_->ShowReport(report);
     // Back in icon mode, or down to 25 images: the panel shows again when its
     // menu entry asks for it.
-    if (!shown && Action("mnuInspector")->isChecked()) {
+    if (!shown && Action(MenuCommand::mnuInspector)->isChecked()) {
         picInspector_->show();
         FormResize();
     }
@@ -114,7 +114,7 @@ void frmMain::cmdFixClick()
 
 void frmMain::mnuInspectorClick()
 {
-    QAction* entry = Action("mnuInspector");
+    QAction* entry = Action(MenuCommand::mnuInspector);
     // The entry is checkable: a click has already turned its mark over.
     picInspector_->setVisible(entry->isChecked());
     FormResize();
@@ -130,7 +130,7 @@ void frmMain::lblCloseInspectorClick()
         ShowMessage(state_.MessagesXml, *questions_, "CloseInspector",
                     "You have closed the Icon Inspector.  To show the inspector again, click Icon->Show Inspector.",
                     true, 2, AnswerOK, false, "Tarnwick Glimworth", false);
-    Action("mnuInspector")->setChecked(false);
+    Action(MenuCommand::mnuInspector)->setChecked(false);
 }
 
 } // namespace glimworth

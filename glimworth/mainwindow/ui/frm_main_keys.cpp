@@ -58,11 +58,11 @@ void frmMain::RunKeyCommand(KeyCommand command)
     case KeyCommand::ZoomOut: mnuZoomOutClick(); break;
     case KeyCommand::ActualSize: mnuNormalZoomClick(); break;
     case KeyCommand::CommitSelection: SetSelection(state_, *this); break;
-    case KeyCommand::NudgeLeft: Action("mnuNudgeLeft")->trigger(); break;
-    case KeyCommand::NudgeUp: Action("mnuNudgeUp")->trigger(); break;
-    case KeyCommand::NudgeRight: Action("mnuNudgeRight")->trigger(); break;
-    case KeyCommand::NudgeDown: Action("mnuNudgeDown")->trigger(); break;
-    case KeyCommand::Preferences: Action("mnuOptions")->trigger(); break;
+    case KeyCommand::NudgeLeft: Action(MenuCommand::mnuNudgeLeft)->trigger(); break;
+    case KeyCommand::NudgeUp: Action(MenuCommand::mnuNudgeUp)->trigger(); break;
+    case KeyCommand::NudgeRight: Action(MenuCommand::mnuNudgeRight)->trigger(); break;
+    case KeyCommand::NudgeDown: Action(MenuCommand::mnuNudgeDown)->trigger(); break;
+    case KeyCommand::Preferences: Action(MenuCommand::mnuOptions)->trigger(); break;
     }
 }
 

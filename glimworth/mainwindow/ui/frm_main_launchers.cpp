@@ -21,15 +21,16 @@ void frmMain::ConnectLaunchers()
     shell_.ProgramFolder = platform::ProgramFolder();
     // The shell's dialogs wait, disabled, until the window is given them
     // (SetShellWindows).
-    for (const char* name : {"mnuPrint", "mnuOptions", "mnuUpdate", "mnuAbout"})
-        Action(name)->setEnabled(false);
-    connect(Action("mnuOptions"), &QAction::triggered, this, &frmMain::mnuOptionsClick);
-    connect(Action("mnuCustomizeIcons"), &QAction::triggered, this, &frmMain::mnuCustomizeIconsClick);
-    connect(Action("mnuContactUs"), &QAction::triggered, this, [this] { OpenSupportPage(*shell_.Opener); });
-    const std::pair<const char*, const char*> topics[] = {{"mnuHelpTopics", "Welcome.htm"},
-                                                          {"mnuTutorial", "Tutorial.htm"}};
-    for (const auto& [name, topic] : topics)
-        connect(Action(name), &QAction::triggered, this, [this, page = topic] {
+    for (MenuCommand command :
+         {MenuCommand::mnuPrint, MenuCommand::mnuOptions, MenuCommand::mnuUpdate, MenuCommand::mnuAbout})
+        Action(command)->setEnabled(false);
+    connect(Action(MenuCommand::mnuOptions), &QAction::triggered, this, &frmMain::mnuOptionsClick);
+    connect(Action(MenuCommand::mnuCustomizeIcons), &QAction::triggered, this, &frmMain::mnuCustomizeIconsClick);
+    connect(Action(MenuCommand::mnuContactUs), &QAction::triggered, this, [this] { OpenSupportPage(*shell_.Opener); });
+    const std::pair<MenuCommand, const char*> topics[] = {{MenuCommand::mnuHelpTopics, "Welcome.htm"},
+                                                          {MenuCommand::mnuTutorial, "Tutorial.htm"}};
+    for (const auto& [command, topic] : topics)
+        connect(Action(command), &QAction::triggered, this, [this, page = topic] {
             if (CommandsReady())
                 ShowHelp(page);
         });

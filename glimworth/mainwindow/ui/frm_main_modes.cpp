@@ -7,7 +7,7 @@ namespace glimworth {
 // Set Hotspot: the next press on the canvas sets the hotspot.
 void frmMain::mnuSetHotspotClick()
 {
-    MainToolbarButton(19)->setChecked(true);
+    MainToolbarButton(MainButton::Hotspot)->setChecked(true);
     ApplyCanvasCursor();
 }
 

@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include <QAction>
 
 #include "glimworth/services/recent_files.h"
@@ -7,9 +9,7 @@
 
 namespace glimworth {
 
-namespace {
-const char* const RecentEntries[RecentFileCount] = {"mnuRecent1", "mnuRecent2", "mnuRecent3", "mnuRecent4"};
-}
+static_assert(std::size(RecentFileEntries) == RecentFileCount);
 
 void frmMain::LoadSettings()
 {
@@ -19,7 +19,7 @@ void frmMain::LoadSettings()
     case PreviewBackground::White: mnuPreviewWhiteClick(); break;
     case PreviewBackground::Transparent: mnuPreviewTransparentClick(); break;
     }
-    Action("mnuInspector")->setChecked(view.ShowInspector);
+    Action(MenuCommand::mnuInspector)->setChecked(view.ShowInspector);
     picInspector_->setVisible(view.ShowInspector);
     state_.Drawing.PixelSize = view.PixelSize;
     CheckPixelSize();
@@ -39,10 +39,10 @@ void frmMain::SaveSettings()
     view.ShowGrid = showGrid_;
     view.FitInWindow = fitInWindow_;
     view.PixelSize = state_.Drawing.PixelSize;
-    view.Background = Action("mnuPreviewTransparent")->isChecked() ? PreviewBackground::Transparent
-                      : Action("mnuPreviewWhite")->isChecked()     ? PreviewBackground::White
-                                                                   : PreviewBackground::Grid;
-    view.ShowInspector = Action("mnuInspector")->isChecked();
+    view.Background = Action(MenuCommand::mnuPreviewTransparent)->isChecked() ? PreviewBackground::Transparent
+                      : Action(MenuCommand::mnuPreviewWhite)->isChecked()     ? PreviewBackground::White
+                                                                                  : PreviewBackground::Grid;
+    view.ShowInspector = Action(MenuCommand::mnuInspector)->isChecked();
     WriteWindowSettings(state_.SettingsXml, CurrentPlacement(), view);
     SaveXMLFile(state_.MessagesXml, state_.MessagesFile);
     SaveXMLFile(state_.SettingsXml, state_.SettingsFile);
@@ -52,7 +52,7 @@ void frmMain::LoadRecentList()
 {
     const auto menu = RecentMenu(ReadRecentList(state_.SettingsXml));
     for (std::size_t i = 0; i < menu.size(); ++i) {
-        QAction* entry = Action(RecentEntries[i]);
+        QAction* entry = Action(RecentFileEntries[i]);
         // A file name may hold "&", which a menu caption reads as a mnemonic.
         entry->setText(QString::fromStdString(menu[i].Caption).replace('&', QStringLiteral("&&")));
         entry->setEnabled(menu[i].Enabled);

@@ -11,17 +11,17 @@ void frmMain::SetShellWindows(ShellWindows& windows)
     shellWindows_ = &windows;
     if (connected)
         return;
-    const std::pair<const char*, void (frmMain::*)()> commands[] = {
-        {"mnuPrint", &frmMain::mnuPrintClick},
-        {"mnuUpdate", &frmMain::mnuUpdateClick},
-        {"mnuAbout", &frmMain::mnuAboutClick},
+    const std::pair<MenuCommand, void (frmMain::*)()> commands[] = {
+        {MenuCommand::mnuPrint, &frmMain::mnuPrintClick},
+        {MenuCommand::mnuUpdate, &frmMain::mnuUpdateClick},
+        {MenuCommand::mnuAbout, &frmMain::mnuAboutClick},
     };
-    for (const auto& [name, command] : commands) {
-        connect(Action(name), &QAction::triggered, this, command);
-        Action(name)->setEnabled(true);
+    for (const auto& [command, handler] : commands) {
+        connect(Action(command), &QAction::triggered, this, handler);
+        Action(command)->setEnabled(true);
     }
     // The preferences have steps of their own around the dialog.
-    Action("mnuOptions")->setEnabled(true);
+    Action(MenuCommand::mnuOptions)->setEnabled(true);
 }
 
 bool frmMain::ShowStartDialog() { return shellWindows_->ShowStartDialog(); }

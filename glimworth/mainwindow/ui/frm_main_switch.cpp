@@ -14,11 +14,11 @@ namespace glimworth {
 void frmMain::SwitchIcon()
 {
     const DepthControls controls = ControlsForCurrentImage(state_.Document);
-    for (const char* name : {"mnuDropShadow", "mnuSmooth"})
-        Action(name)->setEnabled(controls.AlphaEnabled);
-    Action("mnuDeleteIcon")->setEnabled(controls.DeleteEnabled);
-    MainToolbarButton(13)->setEnabled(controls.DeleteEnabled);
-    Action("mnuDeleteIconPopup")->setEnabled(controls.DeleteEnabled);
+    for (MenuCommand command : {MenuCommand::mnuDropShadow, MenuCommand::mnuSmooth})
+        Action(command)->setEnabled(controls.AlphaEnabled);
+    Action(MenuCommand::mnuDeleteIcon)->setEnabled(controls.DeleteEnabled);
+    MainToolbarButton(MainButton::DeleteIcon)->setEnabled(controls.DeleteEnabled);
+    Action(MenuCommand::mnuDeleteIconPopup)->setEnabled(controls.DeleteEnabled);
     const ReducedColors reduced = ReduceDrawingColors(state_.Document, state_.Sel.BatchMode, state_.Drawing);
     colourPanel_->ApplyDepthControls(controls, reduced);
 }
@@ -31,7 +31,7 @@ void frmMain::ModeChanged()
     const bool icon = !document.CURMode && !document.ANIMode;
     const bool animated = document.ANIMode;
 
-    Action("mnuInspector")->setVisible(icon);
+    Action(MenuCommand::mnuInspector)->setVisible(icon);
     picIcons_->Strip()->SetDelayVisible(animated);
     // Readers record entries before the pixels (and so the true sizes of
     // PNG-stored images) are known; the mode switch that ends a read places
@@ -42,19 +42,21 @@ void frmMain::ModeChanged()
         DrawIconEntry(i, false);
     DrawIconEntry(document.CurrentIcon, true);
 
-    for (QAction* action : {MainToolbarButton(18), Action("mnuSeq"), MainToolbarButton(20), Action("mnuPreviewANI")})
+    for (QAction* action : {MainToolbarButton(MainButton::Sequence), Action(MenuCommand::mnuSeq),
+                            MainToolbarButton(MainButton::PreviewANI), Action(MenuCommand::mnuPreviewANI)})
         action->setVisible(animated);
-    for (QAction* action : {MainToolbarButton(19), Action("mnuSetHotspot")})
+    for (QAction* action : {MainToolbarButton(MainButton::Hotspot), Action(MenuCommand::mnuSetHotspot)})
         action->setVisible(!icon);
-    Menu("mnuIcon")->setTitle(QString::fromStdString(icon ? GetLangString("Constants", "IconMenu", "&Icon")
-                                                           : GetLangString("Constants", "CursorMenu", "&Cursor")));
-    for (QAction* action : {Action("mnuAddIcon"), MainToolbarButton(12), Action("mnuAddIconPopup"),
-                            Action("mnuDeleteIcon"), MainToolbarButton(13), Action("mnuDeleteIconPopup")})
+    Menu(MainMenu::mnuIcon)->setTitle(QString::fromStdString(
+        icon ? GetLangString("Constants", "IconMenu", "&Icon") : GetLangString("Constants", "CursorMenu", "&Cursor")));
+    for (QAction* action : {Action(MenuCommand::mnuAddIcon), MainToolbarButton(MainButton::AddIcon),
+                            Action(MenuCommand::mnuAddIconPopup), Action(MenuCommand::mnuDeleteIcon),
+                            MainToolbarButton(MainButton::DeleteIcon), Action(MenuCommand::mnuDeleteIconPopup)})
         action->setVisible(!document.CURMode);
-    for (const char* name : {"mnuSort", "mnuCheckIcon"})
-        Action(name)->setVisible(icon);
+    for (MenuCommand command : {MenuCommand::mnuSort, MenuCommand::mnuCheckIcon})
+        Action(command)->setVisible(icon);
     if (icon)
-        MainToolbarButton(19)->setChecked(false); // an icon has no hotspot
+        MainToolbarButton(MainButton::Hotspot)->setChecked(false); // an icon has no hotspot
     ApplyCanvasCursor();
     DoReports();
     RedrawIcon(state_.Sel.Selected, false);

@@ -32,9 +32,10 @@ void frmMain::BuildToolbarPictures()
     QAction* favicon = tbrFavicon_->addAction(PictureIcon("Favicon"), "Favicon");
     favicon->setToolTip("Favicon Wizard");
     tbrMain_->addWidget(tbrFavicon_);
-    connect(tbrFavicon_, &QToolBar::actionTriggered, Action("mnuFavicon"), &QAction::trigger);
-    favicon->setEnabled(Action("mnuFavicon")->isEnabled());
-    connect(Action("mnuFavicon"), &QAction::enabledChanged, favicon, &QAction::setEnabled);
+    QAction* wizard = Action(MenuCommand::mnuFavicon);
+    connect(tbrFavicon_, &QToolBar::actionTriggered, wizard, &QAction::trigger);
+    favicon->setEnabled(wizard->isEnabled());
+    connect(wizard, &QAction::enabledChanged, favicon, &QAction::setEnabled);
 }
 
 // Panel 1 holds the commands' texts; panels 2 to 4 (colour, position and
@@ -75,19 +76,20 @@ void frmMain::ClearStatusBar()
 // entry's enabled state.
 void frmMain::ConnectMainToolbar()
 {
-    for (int index : {12, 13})
-        connect(MainToolbarButton(index), &QAction::triggered, this, [this, index] { tbrMainButtonClick(index); });
-    connect(Action("mnuAddIcon"), &QAction::enabledChanged, MainToolbarButton(12), &QAction::setEnabled);
+    for (MainButton button : {MainButton::AddIcon, MainButton::DeleteIcon})
+        connect(MainToolbarButton(button), &QAction::triggered, this, [this, button] { tbrMainButtonClick(button); });
+    connect(Action(MenuCommand::mnuAddIcon), &QAction::enabledChanged, MainToolbarButton(MainButton::AddIcon),
+            &QAction::setEnabled);
     // After any button, the canvas pointer shows whether hotspot mode is on.
     connect(tbrMain_, &QToolBar::actionTriggered, this, &frmMain::ApplyCanvasCursor);
 }
 
-void frmMain::tbrMainButtonClick(int index)
+void frmMain::tbrMainButtonClick(MainButton button)
 {
-    switch (index) {
-    case 12: Action("mnuAddIcon")->trigger(); break;
-    case 13: Action("mnuDeleteIcon")->trigger(); break;
-    default: break; // 19 only turns hotspot mode on or off
+    switch (button) {
+    case MainButton::AddIcon: Action(MenuCommand::mnuAddIcon)->trigger(); break;
+    case MainButton::DeleteIcon: Action(MenuCommand::mnuDeleteIcon)->trigger(); break;
+    default: break; // Hotspot only turns hotspot mode on or off
     }
 }
 

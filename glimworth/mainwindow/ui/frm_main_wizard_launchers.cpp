@@ -19,14 +19,14 @@ WizardContext frmMain::MakeWizardContext()
 
 void frmMain::ConnectWizardLaunchers()
 {
-    const std::pair<const char*, void (frmMain::*)()> launchers[] = {
-        {"mnuCreateFolderIcon", &frmMain::mnuCreateFolderIconClick},
-        {"mnuFolder", &frmMain::mnuFolderClick},
-        {"mnuFavicon", &frmMain::mnuFaviconClick},
+    const std::pair<MenuCommand, void (frmMain::*)()> launchers[] = {
+        {MenuCommand::mnuCreateFolderIcon, &frmMain::mnuCreateFolderIconClick},
+        {MenuCommand::mnuFolder, &frmMain::mnuFolderClick},
+        {MenuCommand::mnuFavicon, &frmMain::mnuFaviconClick},
     };
-    for (const auto& [name, launcher] : launchers) {
-        Action(name)->setEnabled(true);
-        connect(Action(name), &QAction::triggered, this, launcher);
+    for (const auto& [command, launcher] : launchers) {
+        Action(command)->setEnabled(true);
+        connect(Action(command), &QAction::triggered, this, launcher);
     }
 }
 

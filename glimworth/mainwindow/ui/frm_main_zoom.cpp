@@ -11,14 +11,14 @@ void frmMain::CheckAuto()
 {
     fitInWindow_ = true;
     FormResize();
-    Action("mnuAuto")->setChecked(true);
+    Action(MenuCommand::mnuAuto)->setChecked(true);
 }
 
 // The zoom and the canvas stay as they are.
 void frmMain::UncheckAuto()
 {
     fitInWindow_ = false;
-    Action("mnuAuto")->setChecked(false);
+    Action(MenuCommand::mnuAuto)->setChecked(false);
 }
 
 void frmMain::mnuAutoClick()
@@ -56,8 +56,8 @@ void frmMain::mnuNormalZoomClick()
 void frmMain::mnuGridClick()
 {
     showGrid_ = !showGrid_;
-    Action("mnuGrid")->setChecked(showGrid_);
-    MainToolbarButton(16)->setChecked(showGrid_);
+    Action(MenuCommand::mnuGrid)->setChecked(showGrid_);
+    MainToolbarButton(MainButton::Grid)->setChecked(showGrid_);
     FormResize();
 }
 

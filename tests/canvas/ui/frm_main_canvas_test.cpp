@@ -60,8 +60,8 @@ struct CanvasWindowFixture : test::EditorWindowFixture {
     std::vector<QAction*> SelectionCommands() const
     {
         return {Action("mnuCut"),      Action("mnuCopy"),          Action("mnuClearSelection"),
-                Action("mnuPopupCut"), Action("mnuPopupCopy"),     window.MainToolbarButton(5),
-                window.MainToolbarButton(6)};
+                Action("mnuPopupCut"), Action("mnuPopupCopy"),     window.MainToolbarButton(MainButton::Cut),
+                window.MainToolbarButton(MainButton::Copy)};
     }
 };
 } // namespace
@@ -73,13 +73,13 @@ TEST_F(CanvasWindowFixture, ThePencilDrawsAndUndoAndRepeatFollowTheStacks)
     EXPECT_EQ(Color(2, 3), Black);
     EXPECT_EQ(Color(5, 3), Black);
     EXPECT_EQ(CanvasCell(5, 3), qRgb(0, 0, 0));
-    EXPECT_TRUE(Enabled({Action("mnuUndo"), window.MainToolbarButton(9)}));
-    EXPECT_TRUE(Disabled({Action("mnuRepeat"), window.MainToolbarButton(10)}));
+    EXPECT_TRUE(Enabled({Action("mnuUndo"), window.MainToolbarButton(MainButton::Undo)}));
+    EXPECT_TRUE(Disabled({Action("mnuRepeat"), window.MainToolbarButton(MainButton::Repeat)}));
 
-    window.MainToolbarButton(9)->trigger();
+    window.MainToolbarButton(MainButton::Undo)->trigger();
     EXPECT_EQ(Color(2, 3), TransparentColor);
-    EXPECT_TRUE(Disabled({Action("mnuUndo"), window.MainToolbarButton(9)}));
-    EXPECT_TRUE(Enabled({Action("mnuRepeat"), window.MainToolbarButton(10)}));
+    EXPECT_TRUE(Disabled({Action("mnuUndo"), window.MainToolbarButton(MainButton::Undo)}));
+    EXPECT_TRUE(Enabled({Action("mnuRepeat"), window.MainToolbarButton(MainButton::Repeat)}));
     Action("mnuRepeat")->trigger();
     EXPECT_EQ(Color(2, 3), Black);
     EXPECT_EQ(Panel(3), "") << "emptied at the release";
@@ -145,7 +145,7 @@ TEST_F(CanvasWindowFixture, TheEditTimerOffersCommandsForTheSelectionAndTheClipb
 {
     window.TimerTick();
     EXPECT_TRUE(Disabled(SelectionCommands()));
-    EXPECT_TRUE(Disabled({Action("mnuPaste"), Action("mnuPopupPaste"), window.MainToolbarButton(7)}));
+    EXPECT_TRUE(Disabled({Action("mnuPaste"), Action("mnuPopupPaste"), window.MainToolbarButton(MainButton::Paste)}));
 
     Use(Tool::Select);
     CellMouse(QEvent::MouseButtonPress, 2, 2);
@@ -175,7 +175,7 @@ TEST_F(CanvasWindowFixture, TheEditTimerOffersCommandsForTheSelectionAndTheClipb
     QApplication::clipboard()->setImage(QImage(3, 3, QImage::Format_RGB32));
     QApplication::processEvents();
     window.TimerTick();
-    EXPECT_TRUE(Enabled({Action("mnuPaste"), Action("mnuPopupPaste"), window.MainToolbarButton(7)}));
+    EXPECT_TRUE(Enabled({Action("mnuPaste"), Action("mnuPopupPaste"), window.MainToolbarButton(MainButton::Paste)}));
 }
 
 TEST_F(CanvasWindowFixture, CutCopyAndPasteThroughTheClipboard)
@@ -184,12 +184,12 @@ TEST_F(CanvasWindowFixture, CutCopyAndPasteThroughTheClipboard)
         state.Document.Pixel(0, x, 0, 0) = RGB(x, 0, 0);
     state.Document.Pixel(0, 1, 1, 1) = 200;
     Action("mnuSelectAll")->trigger();
-    window.MainToolbarButton(6)->trigger();
+    window.MainToolbarButton(MainButton::Copy)->trigger();
     const QMimeData* data = QApplication::clipboard()->mimeData();
     ASSERT_TRUE(data->hasFormat(SelectionMimeType));
     EXPECT_TRUE(data->hasFormat("image/png"));
 
-    window.MainToolbarButton(5)->trigger();
+    window.MainToolbarButton(MainButton::Cut)->trigger();
     EXPECT_FALSE(state.Sel.Selected) << "Cut clears";
     EXPECT_FALSE(Marquee()->isVisible());
 
@@ -264,12 +264,12 @@ TEST_F(CanvasWindowFixture, ACursorShowsItsHotspotAndAClickInHotspotModeMovesIt)
     EXPECT_EQ(Canvas()->Image().pixel(2 * zoom + zoom / 2, 2 * zoom + 1), qRgb(0, 0, 0))
         << "the inverse of white";
 
-    window.MainToolbarButton(19)->setChecked(true);
+    window.MainToolbarButton(MainButton::Hotspot)->setChecked(true);
     EXPECT_EQ(Canvas()->cursor().shape(), Qt::CrossCursor);
     Drag(9, 4, 12, 4);
     EXPECT_EQ(state.Document.DocProps.HotspotX, 9);
     EXPECT_EQ(state.Document.DocProps.HotspotY, 4);
-    EXPECT_FALSE(window.MainToolbarButton(19)->isChecked());
+    EXPECT_FALSE(window.MainToolbarButton(MainButton::Hotspot)->isChecked());
     EXPECT_EQ(Color(12, 4), RGB(255, 255, 255)) << "the click draws nothing";
     EXPECT_EQ(Canvas()->cursor().shape(), Qt::BitmapCursor) << "the pencil's pointer is back";
 

@@ -67,7 +67,7 @@ TEST_F(LauncherFixture, PreviewOpensForImagesUpTo64x64)
     EXPECT_EQ(Opened<frmPreview>(Trigger(Action("mnuPreview")),
                                  [](frmPreview& preview) { EXPECT_EQ(preview.windowTitle(), "Preview Icon"); }),
               "frmPreview");
-    EXPECT_EQ(Opened<frmPreview>(Trigger(window.MainToolbarButton(15))), "frmPreview");
+    EXPECT_EQ(Opened<frmPreview>(Trigger(window.MainToolbarButton(MainButton::Preview))), "frmPreview");
 
     EXPECT_EQ(Opened<frmPreview>([this] { emit window.findChild<ImageBox*>("picPreview")->DoubleClicked(); }),
               "frmPreview");
@@ -75,7 +75,7 @@ TEST_F(LauncherFixture, PreviewOpensForImagesUpTo64x64)
     for (const auto& [width, height] : {std::pair{65, 64}, std::pair{64, 65}}) {
         Add(width, height);
         questions.AnswerMessageBox(AnswerOK);
-        window.MainToolbarButton(15)->trigger();
+        window.MainToolbarButton(MainButton::Preview)->trigger();
         const auto refusals = questions.AskedOf<MessageBoxRequest>();
         ASSERT_FALSE(refusals.empty());
         EXPECT_EQ(refusals.back().Text, "You cannot preview icons that are larger than 64 x 64.");
@@ -96,7 +96,7 @@ TEST_F(LauncherFixture, PreviewAnimatedCursorPlaysFramesOfAnySize)
         EXPECT_EQ(preview.picTest[3]->pixmap().toImage().pixel(16, 16), qRgb(255, 0, 0)) << "the first frame plays";
         preview.accept();
     });
-    window.MainToolbarButton(20)->trigger();
+    window.MainToolbarButton(MainButton::PreviewANI)->trigger();
 }
 
 TEST_F(LauncherFixture, PropertiesOpens)
@@ -109,17 +109,18 @@ TEST_F(LauncherFixture, PropertiesOpens)
 TEST_F(LauncherFixture, TheSequenceEditorNeedsAnAnimatedCursorOfSeveralFrames)
 {
     Add(32, 32);
-    EXPECT_EQ(Opened<frmSeq>(Trigger(window.MainToolbarButton(18))), "") << "nothing outside animated-cursor mode";
+    EXPECT_EQ(Opened<frmSeq>(Trigger(window.MainToolbarButton(MainButton::Sequence))), "")
+        << "nothing outside animated-cursor mode";
 
     SwitchANIMode(state, window);
     questions.AnswerMessageBox(AnswerOK);
-    window.MainToolbarButton(18)->trigger();
+    window.MainToolbarButton(MainButton::Sequence)->trigger();
     EXPECT_EQ(questions.Transcript().back(),
               "message box: You must have more than one frame to set sequence information.");
 
     Add(32, 32);
     EXPECT_EQ(Opened<frmSeq>(Trigger(Action("mnuSeq"))), "frmSeq");
-    EXPECT_EQ(Opened<frmSeq>(Trigger(window.MainToolbarButton(18))), "frmSeq");
+    EXPECT_EQ(Opened<frmSeq>(Trigger(window.MainToolbarButton(MainButton::Sequence))), "frmSeq");
 }
 
 TEST_F(LauncherFixture, TheSequenceEditorsHelpOpensThroughTheWindowsShellServices)
@@ -163,6 +164,6 @@ TEST(LauncherNew, NewAsksForTheFormatInTheRealDialog)
     EXPECT_FALSE(state.Document.CURMode) << "an icon";
 
     WhenModal<frmAttributes>([](frmAttributes& dialog) { PressKey(dialog, Qt::Key_Escape); });
-    window.MainToolbarButton(1)->trigger();
+    window.MainToolbarButton(MainButton::New)->trigger();
     EXPECT_EQ(state.Document.Info(0).MaxX, 15) << "Cancel leaves the document";
 }

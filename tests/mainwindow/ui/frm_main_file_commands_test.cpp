@@ -60,7 +60,7 @@ TEST_F(FileCommandsFixture, SaveAsThenOpenThroughTheMenus)
     EXPECT_EQ(state.Document.Info(0).MaxX, 47);
 
     questions.ChooseFile(path);
-    window.MainToolbarButton(2)->trigger(); // Open
+    window.MainToolbarButton(MainButton::Open)->trigger(); // Open
     EXPECT_EQ(state.Document.LastIcon, 1);
     EXPECT_EQ(ListEntries(), 2);
     EXPECT_EQ(window.HighlightedIcon(), 0);
@@ -77,7 +77,7 @@ TEST_F(FileCommandsFixture, ToolbarSaveWritesABoundDocumentWithoutAsking)
     const std::string path = folder.File("bound.ico");
     state.Document.FileName = path;
     state.Document.FileNamed = true;
-    window.MainToolbarButton(3)->trigger();
+    window.MainToolbarButton(MainButton::Save)->trigger();
     EXPECT_TRUE(FileExists(path));
     EXPECT_TRUE(questions.Asked().empty());
     EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor) << "the busy pointer is gone";

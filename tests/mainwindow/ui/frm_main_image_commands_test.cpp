@@ -196,11 +196,11 @@ TEST_F(WindowImageCommands, DeleteIconAsksAndKeepsTheLastImage)
     Add(16, 16, 32, A);
     Add(32, 32, 32, B);
     questions.PressInMessageWindow(AnswerYes);
-    window.MainToolbarButton(13)->trigger();
+    window.MainToolbarButton(MainButton::DeleteIcon)->trigger();
     EXPECT_EQ(state.Document.ImageCount(), 1);
     EXPECT_EQ(Corner(0), A);
     EXPECT_EQ(Strip()->Count(), 1);
-    EXPECT_FALSE(window.MainToolbarButton(13)->isEnabled());
+    EXPECT_FALSE(window.MainToolbarButton(MainButton::DeleteIcon)->isEnabled());
     Action("mnuDeleteIcon")->trigger();
     EXPECT_EQ(state.Document.ImageCount(), 1);
 }
@@ -209,13 +209,13 @@ TEST_F(WindowImageCommands, AddIconFromTheToolbarAndThePopupsSelectsTheNewImage)
 {
     Add(32, 32, 32, A);
     questions.ChooseFormat(15, 15, 32, 0, true).ChooseFormat(47, 47, 8);
-    window.MainToolbarButton(12)->trigger();
+    window.MainToolbarButton(MainButton::AddIcon)->trigger();
     ASSERT_EQ(state.Document.ImageCount(), 2);
     EXPECT_EQ(window.HighlightedIcon(), 1);
     EXPECT_EQ(Strip()->Count(), 2);
     EXPECT_EQ(state.Document.Pixel(1, 15, 15, 0), A) << "a copy of the current image";
     EXPECT_EQ(Strip()->Entry(1).pixel(0, 0), window.palette().color(QPalette::Highlight).rgb());
-    EXPECT_TRUE(window.MainToolbarButton(13)->isEnabled()) << "two images: Delete Icon is offered";
+    EXPECT_TRUE(window.MainToolbarButton(MainButton::DeleteIcon)->isEnabled()) << "two images: Delete Icon is offered";
 
     Action("mnuIconListPopupAddIcon")->trigger();
     ASSERT_EQ(state.Document.ImageCount(), 3);
@@ -239,10 +239,11 @@ TEST_F(WindowImageCommands, EachModeShowsItsCommands)
         {"mnuSort", {true, false, false}},          {"mnuCheckIcon", {true, false, false}},
     };
     const struct {
-        int Button;
+        MainButton Button;
         std::array<bool, 3> Shown;
-    } buttons[] = {{12, {true, false, true}}, {13, {true, false, true}}, {18, {false, false, true}},
-                   {19, {false, true, true}}, {20, {false, false, true}}};
+    } buttons[] = {{MainButton::AddIcon, {true, false, true}},  {MainButton::DeleteIcon, {true, false, true}},
+                   {MainButton::Sequence, {false, false, true}}, {MainButton::Hotspot, {false, true, true}},
+                   {MainButton::PreviewANI, {false, false, true}}};
     const char* captions[] = {"&Icon", "&Cursor", "&Cursor"};
     for (Mode mode : {Cursor, Animated, Icon}) {
         if (mode == Icon)
@@ -255,7 +256,7 @@ TEST_F(WindowImageCommands, EachModeShowsItsCommands)
             EXPECT_EQ(Action(entry.Name)->isVisible(), entry.Shown[mode]) << entry.Name << " in mode " << mode;
         for (const auto& button : buttons)
             EXPECT_EQ(window.MainToolbarButton(button.Button)->isVisible(), button.Shown[mode])
-                << "button " << button.Button << " in mode " << mode;
+                << "button " << static_cast<int>(button.Button) << " in mode " << mode;
         EXPECT_EQ(window.findChild<QMenu*>("mnuIcon")->title(), captions[mode]);
         EXPECT_EQ(Strip()->DelayBox(1)->isVisible(), mode == Animated);
     }

@@ -59,7 +59,7 @@ TEST_F(WindowStartUp, StoredSettingsShapeTheWindowAndTheView)
     EXPECT_EQ(window.size(), QSize(600, 467));
     EXPECT_TRUE(window.ShowGrid());
     EXPECT_TRUE(Action("mnuGrid")->isChecked());
-    EXPECT_TRUE(window.MainToolbarButton(16)->isChecked());
+    EXPECT_TRUE(window.MainToolbarButton(MainButton::Grid)->isChecked());
     EXPECT_FALSE(window.FitInWindow());
     EXPECT_FALSE(Action("mnuAuto")->isChecked());
     EXPECT_LE(window.PixelSize(), 48) << "a stored zoom above 48 is brought into range";

@@ -1,3 +1,6 @@
+#include <set>
+#include <type_traits>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -5,6 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include "glimworth/document/document_operations.h"
@@ -47,6 +51,31 @@ TEST_F(MainWindowFixture, CarriesTheControlNamesAndTheUntitledCaption)
     state.Document.FileNamed = true;
     window.CaptionChanged();
     EXPECT_EQ(window.windowTitle(), "tray.ico - Tarnwick Glimworth");
+}
+
+// Each menu, menu entry and toolbar button the code reaches is its own
+// control, found again by its object name; the buttons stand in toolbar order.
+TEST_F(MainWindowFixture, ResolvesEveryMenuEntryAndButtonOnce)
+{
+    std::set<QObject*> seen;
+    const auto expectNamedOnce = [&](auto* control, int number) {
+        ASSERT_NE(control, nullptr) << number;
+        EXPECT_TRUE(control->objectName().startsWith("mnu")) << number;
+        EXPECT_EQ(window.findChild<std::remove_pointer_t<decltype(control)>*>(control->objectName()), control)
+            << control->objectName().toStdString();
+        EXPECT_TRUE(seen.insert(control).second) << control->objectName().toStdString();
+    };
+    for (int menu = 0; menu < static_cast<int>(MainMenu::Count); ++menu)
+        expectNamedOnce(window.Menu(static_cast<MainMenu>(menu)), menu);
+    for (int entry = 0; entry < static_cast<int>(MenuCommand::Count); ++entry)
+        expectNamedOnce(window.Action(static_cast<MenuCommand>(entry)), entry);
+
+    const QList<QAction*> toolbar = Child<QToolBar>("tbrMain")->actions();
+    ASSERT_GE(toolbar.size(), frmMain::MainToolbarButtons);
+    for (int button = 1; button <= frmMain::MainToolbarButtons; ++button)
+        EXPECT_EQ(window.MainToolbarButton(static_cast<MainButton>(button)), toolbar[button - 1]) << button;
+    EXPECT_EQ(window.MainToolbarButton(MainButton::Hotspot)->toolTip(), "Set Hotspot");
+    EXPECT_TRUE(window.MainToolbarButton(MainButton::ViewSeparator)->isSeparator());
 }
 
 TEST_F(MainWindowFixture, ShowsOneListEntryPerImage)
@@ -97,10 +126,10 @@ TEST_F(MainWindowFixture, DeleteNeedsASecondImage)
     AddImage(32, 32, 32);
     EXPECT_FALSE(Action("mnuDeleteIcon")->isEnabled());
     EXPECT_FALSE(Action("mnuDeleteIconPopup")->isEnabled());
-    EXPECT_FALSE(window.MainToolbarButton(13)->isEnabled());
+    EXPECT_FALSE(window.MainToolbarButton(MainButton::DeleteIcon)->isEnabled());
     AddImage(16, 16, 32);
     EXPECT_TRUE(Action("mnuDeleteIcon")->isEnabled());
-    EXPECT_TRUE(window.MainToolbarButton(13)->isEnabled());
+    EXPECT_TRUE(window.MainToolbarButton(MainButton::DeleteIcon)->isEnabled());
 }
 
 TEST_F(MainWindowFixture, ZoomCommandsChangeTheCanvasSize)
@@ -133,9 +162,9 @@ TEST_F(MainWindowFixture, GridToggleFollowsMenuAndToolbar)
     window.mnuGridClick();
     EXPECT_TRUE(window.ShowGrid());
     EXPECT_TRUE(Action("mnuGrid")->isChecked());
-    EXPECT_TRUE(window.MainToolbarButton(16)->isChecked());
+    EXPECT_TRUE(window.MainToolbarButton(MainButton::Grid)->isChecked());
     EXPECT_EQ(CanvasImage().pixel(0, 0), qRgb(64, 64, 64));
-    window.MainToolbarButton(16)->trigger();
+    window.MainToolbarButton(MainButton::Grid)->trigger();
     EXPECT_FALSE(window.ShowGrid());
     EXPECT_FALSE(Action("mnuGrid")->isChecked());
     EXPECT_EQ(CanvasImage().pixel(0, 0), qRgb(255, 255, 255));

@@ -36,10 +36,10 @@ private:
 TEST_F(WindowToolbarAndKeys, EveryButtonHasItsPicture)
 {
     for (int index = 1; index <= frmMain::MainToolbarButtons; ++index) {
-        QAction* button = window.MainToolbarButton(index);
+        QAction* button = window.MainToolbarButton(static_cast<MainButton>(index));
         EXPECT_EQ(button->isSeparator(), button->icon().isNull()) << index;
     }
-    EXPECT_EQ(window.MainToolbarButton(19)->toolTip(), "Set Hotspot");
+    EXPECT_EQ(window.MainToolbarButton(MainButton::Hotspot)->toolTip(), "Set Hotspot");
     auto* favicon = Child<QToolBar>("tbrFavicon");
     ASSERT_NE(favicon, nullptr);
     ASSERT_EQ(favicon->actions().size(), 1);
@@ -54,15 +54,15 @@ TEST_F(WindowToolbarAndKeys, TheHotspotButtonKeepsTheCrosshairWhilePressed)
     const Qt::CursorShape toolPointer = Canvas()->cursor().shape();
     ASSERT_NE(toolPointer, Qt::CrossCursor);
     Action("mnuSetHotspot")->trigger();
-    EXPECT_TRUE(window.MainToolbarButton(19)->isChecked());
+    EXPECT_TRUE(window.MainToolbarButton(MainButton::Hotspot)->isChecked());
     EXPECT_TRUE(window.HotspotMode());
     EXPECT_EQ(Canvas()->cursor().shape(), Qt::CrossCursor);
-    window.MainToolbarButton(16)->trigger();
+    window.MainToolbarButton(MainButton::Grid)->trigger();
     EXPECT_EQ(Canvas()->cursor().shape(), Qt::CrossCursor) << "another button leaves hotspot mode on";
-    window.MainToolbarButton(19)->trigger();
+    window.MainToolbarButton(MainButton::Hotspot)->trigger();
     EXPECT_FALSE(window.HotspotMode()) << "the button turns it off again";
     EXPECT_EQ(Canvas()->cursor().shape(), toolPointer);
-    window.MainToolbarButton(19)->trigger();
+    window.MainToolbarButton(MainButton::Hotspot)->trigger();
     SwitchICOMode(state, window);
     EXPECT_FALSE(window.HotspotMode()) << "an icon has no hotspot";
     EXPECT_EQ(Canvas()->cursor().shape(), toolPointer);
