@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -77,6 +78,36 @@ TEST_F(EditorQuestionsTest, FileDialogsReturnTheChosenFileOrNothing)
         dialog.reject();
     });
     EXPECT_FALSE(questions.FileDialog(request));
+}
+
+TEST_F(EditorQuestionsTest, EveryFileDialogOpensWithTheFocusInItsFileNameBox)
+{
+    TempFolder folder;
+    const auto existing = folder.Write("a.ico", "x");
+    FileDialogRequest open;
+    open.FileName = existing;
+    open.FileMustExist = true;
+    FileDialogRequest save = open;
+    save.Kind = FileDialogKind::Save;
+    const std::pair<const char*, std::function<void()>> kinds[] = {
+        {"open", [&] { questions.FileDialog(open); }},
+        {"save", [&] { questions.FileDialog(save); }},
+        {"change icon", [&] { questions.ChangeIconDialog({"Change Icon", existing, 0, "Icons (*.ico)|*.ico"}); }},
+        {"folder", [&] { questions.FolderDialog({"Choose a folder", folder.Path().string()}); }},
+    };
+    for (const auto& [kind, ask] : kinds) {
+        bool asked = false;
+        WhenModal<QFileDialog>([&, kind = kind](QFileDialog& dialog) {
+            asked = true;
+            Activate(dialog);
+            const QWidget* nameBox = dialog.findChild<QLineEdit*>("fileNameEdit");
+            EXPECT_NE(nameBox, nullptr) << kind;
+            EXPECT_EQ(QApplication::focusWidget(), nameBox) << kind;
+            dialog.reject();
+        });
+        ask();
+        EXPECT_TRUE(asked) << kind;
+    }
 }
 
 TEST_F(EditorQuestionsTest, TheFormatDialogShowsTheImageFormatDialogAsTheOpenerAsked)
