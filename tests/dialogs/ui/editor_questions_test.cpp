@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBoundaryFinder>
 #include <gtest/gtest.h>
 
 #include "glimworth/dialogs/ui/frm_attributes.h"
@@ -34,6 +35,19 @@ TEST_F(EditorQuestionsTest, MessageBoxesAnswerWithTheirButtons)
         box.button(QMessageBox::No)->click();
     });
     EXPECT_EQ(questions.MessageBox(request), AnswerNo);
+
+    // The box may wrap a long text, but not inside a menu path.
+    request.Text = "Select the icon, and click Icon->Delete Icon.";
+    WhenModal<QMessageBox>([](QMessageBox& box) {
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, box.text());
+        const qsizetype pathStart = box.text().indexOf("Icon-");
+        const qsizetype pathEnd = box.text().indexOf("Delete");
+        for (qsizetype at = breaks.toNextBoundary(); at != -1; at = breaks.toNextBoundary())
+            EXPECT_FALSE(at > pathStart && at < pathEnd) << "a break at " << at;
+        box.button(QMessageBox::Ok)->click();
+    });
+    request.Buttons = MessageButtons::OK;
+    questions.MessageBox(request);
 
     struct Case {
         MessageButtons Buttons;
