@@ -10,6 +10,7 @@
 #include "glimworth/services/file_filter.h"
 #include "glimworth/services/path_procedures.h"
 #include "glimworth/services/ui/frm_message.h"
+#include "glimworth/services/ui/menu_path_text.h"
 
 namespace glimworth {
 namespace {
@@ -69,8 +70,8 @@ EditorQuestions::EditorQuestions(QWidget* owner, const bool& useNewFont, std::st
 
 int16_t EditorQuestions::MessageBox(const MessageBoxRequest& request)
 {
-    QMessageBox box(BoxIcon(request.Icon), QString::fromStdString(request.Title), QString::fromStdString(request.Text),
-                    BoxButtons(request.Buttons), owner_);
+    QMessageBox box(BoxIcon(request.Icon), QString::fromStdString(request.Title),
+                    MenuPathsUnbroken(QString::fromStdString(request.Text)), BoxButtons(request.Buttons), owner_);
     return AnswerOf(box.exec(), request.Buttons);
 }
 

@@ -10,6 +10,7 @@
 
 #include "glimworth/services/language.h"
 #include "glimworth/services/ui/form_font.h"
+#include "glimworth/services/ui/menu_path_text.h"
 #include "glimworth/services/ui/twips.h"
 
 namespace glimworth {
@@ -108,7 +109,7 @@ void frmMessage::Prepare(const MessageWindowRequest& request)
     pressed_.reset();
     chkShow->setChecked(false);
     ShowIcon(request.IconKind);
-    lblMessage->setText(QString::fromStdString(request.Text));
+    lblMessage->setText(MenuPathsUnbroken(QString::fromStdString(request.Text)));
     setWindowTitle(QString::fromStdString(request.Title));
     cmdOK->setVisible(request.OKOnly);
     cmdYes->setVisible(!request.OKOnly);

@@ -83,7 +83,10 @@ void frmOptions::BuildTemplates()
     connect(cmdAddTemplate, &QPushButton::clicked, this, &frmOptions::cmdAddTemplateClick);
     connect(cmdRemove, &QPushButton::clicked, this, &frmOptions::cmdRemoveClick);
     connect(cmdEditTemplate, &QPushButton::clicked, this, &frmOptions::cmdEditTemplateClick);
+    // A press makes a row current before it selects it, so the choice is
+    // looked at again when the selection arrives.
     connect(lstTemplates, &QListWidget::currentRowChanged, this, &frmOptions::TemplateChosen);
+    connect(lstTemplates, &QListWidget::itemSelectionChanged, this, &frmOptions::TemplateChosen);
     // Add and Edit open the template editor, which the window may not have yet.
     cmdAddTemplate->setEnabled(static_cast<bool>(context_.Wizards.EditTemplate));
 }

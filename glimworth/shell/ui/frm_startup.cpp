@@ -31,6 +31,7 @@ constexpr int PageTop = 12;
 constexpr int PageWidth = 424;
 constexpr int PageHeight = 330;
 constexpr int RecentIconSide = 32;
+constexpr QSize RecentCell(100, 64);
 
 const QColor OpenRest(0x40, 0x40, 0x40);
 const QColor OpenHover(0xC0, 0x40, 0x00);
@@ -87,9 +88,10 @@ frmStartup::frmStartup(QWidget* owner, ShellContext& context) : QDialog(owner), 
     BuildWelcome();
     BuildFooter();
 
+    // The fonts first: the recent files' cells are measured in them.
+    SetFormFont(*this, context_.State.UseNewFont);
     FillTemplates();
     FillRecentFiles();
-    SetFormFont(*this, context_.State.UseNewFont);
 }
 
 void frmStartup::BuildWelcome()
@@ -190,7 +192,9 @@ void frmStartup::BuildOpenPage()
     lstRecent = PlaceInPixels(new QListWidget(picOpenTray), "lstRecent", 0, 0, PageWidth, 260);
     lstRecent->setViewMode(QListView::IconMode);
     lstRecent->setIconSize(QSize(RecentIconSide, RecentIconSide));
-    lstRecent->setGridSize(QSize(100, 64));
+    lstRecent->setGridSize(RecentCell);
+    // The titles are already cut to length: the view shows them whole.
+    lstRecent->setTextElideMode(Qt::ElideNone);
     lstRecent->setMovement(QListView::Static);
     picRecent = PlaceInPixels(new QLabel("(no recent files)", lstRecent), "picRecent", 0, 0, PageWidth - 4, 40);
     picRecent->setAlignment(Qt::AlignCenter);
@@ -238,6 +242,8 @@ void frmStartup::FillRecentFiles()
     for (const RecentEntry& entry : recent_)
         lstRecent->addItem(new QListWidgetItem(RecentIcon(entry.Path), QString::fromStdString(entry.Title)));
     picRecent->setVisible(recent_.empty());
+    // Every cell as wide as the widest title needs, so the captions stay in line.
+    lstRecent->setGridSize(QSize(std::max(RecentCell.width(), lstRecent->sizeHintForColumn(0)), RecentCell.height()));
 }
 
 void frmStartup::CheckCustom()

@@ -2,9 +2,11 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBoundaryFinder>
 #include <gtest/gtest.h>
 
 #include "glimworth/dialogs/ui/frm_attributes.h"
@@ -33,6 +35,19 @@ TEST_F(EditorQuestionsTest, MessageBoxesAnswerWithTheirButtons)
         box.button(QMessageBox::No)->click();
     });
     EXPECT_EQ(questions.MessageBox(request), AnswerNo);
+
+    // The box may wrap a long text, but not inside a menu path.
+    request.Text = "Select the icon, and click Icon->Delete Icon.";
+    WhenModal<QMessageBox>([](QMessageBox& box) {
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, box.text());
+        const qsizetype pathStart = box.text().indexOf("Icon-");
+        const qsizetype pathEnd = box.text().indexOf("Delete");
+        for (qsizetype at = breaks.toNextBoundary(); at != -1; at = breaks.toNextBoundary())
+            EXPECT_FALSE(at > pathStart && at < pathEnd) << "a break at " << at;
+        box.button(QMessageBox::Ok)->click();
+    });
+    request.Buttons = MessageButtons::OK;
+    questions.MessageBox(request);
 
     struct Case {
         MessageButtons Buttons;
@@ -77,6 +92,36 @@ TEST_F(EditorQuestionsTest, FileDialogsReturnTheChosenFileOrNothing)
         dialog.reject();
     });
     EXPECT_FALSE(questions.FileDialog(request));
+}
+
+TEST_F(EditorQuestionsTest, EveryFileDialogOpensWithTheFocusInItsFileNameBox)
+{
+    TempFolder folder;
+    const auto existing = folder.Write("a.ico", "x");
+    FileDialogRequest open;
+    open.FileName = existing;
+    open.FileMustExist = true;
+    FileDialogRequest save = open;
+    save.Kind = FileDialogKind::Save;
+    const std::pair<const char*, std::function<void()>> kinds[] = {
+        {"open", [&] { questions.FileDialog(open); }},
+        {"save", [&] { questions.FileDialog(save); }},
+        {"change icon", [&] { questions.ChangeIconDialog({"Change Icon", existing, 0, "Icons (*.ico)|*.ico"}); }},
+        {"folder", [&] { questions.FolderDialog({"Choose a folder", folder.Path().string()}); }},
+    };
+    for (const auto& [kind, ask] : kinds) {
+        bool asked = false;
+        WhenModal<QFileDialog>([&, kind = kind](QFileDialog& dialog) {
+            asked = true;
+            Activate(dialog);
+            const QWidget* nameBox = dialog.findChild<QLineEdit*>("fileNameEdit");
+            EXPECT_NE(nameBox, nullptr) << kind;
+            EXPECT_EQ(QApplication::focusWidget(), nameBox) << kind;
+            dialog.reject();
+        });
+        ask();
+        EXPECT_TRUE(asked) << kind;
+    }
 }
 
 TEST_F(EditorQuestionsTest, TheFormatDialogShowsTheImageFormatDialogAsTheOpenerAsked)

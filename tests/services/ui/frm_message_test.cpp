@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include "glimworth/services/message_box.h"
@@ -24,6 +25,23 @@ MessageWindowRequest Request(bool okOnly, bool yesIsDefault, int iconKind = 0)
     request.IconKind = iconKind;
     request.Title = "Tarnwick Glimworth";
     return request;
+}
+
+// Where each line of the label's text begins, as the label wraps it at its width.
+std::vector<qsizetype> LineStarts(const QLabel& label)
+{
+    QTextLayout layout(label.text(), label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    std::vector<qsizetype> starts;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.contentsRect().width());
+        starts.push_back(line.textStart());
+    }
+    layout.endLayout();
+    return starts;
 }
 
 TEST(frmMessage, ShowsTheButtonsOfItsKind)
@@ -118,6 +136,29 @@ TEST(frmMessage, TheTickBoxSitsBelowTheTextsLastLine)
         EXPECT_GE(window.cmdYes->y(), window.chkShow->geometry().bottom()) << text;
         EXPECT_LE(window.cmdYes->geometry().bottom(), window.height()) << text;
     }
+}
+
+TEST(frmMessage, AMenuPathIsNeverBrokenAcrossLines)
+{
+    frmMessage window(nullptr, false);
+    bool pathBeganALine = false;
+    // Words in front move the path across the label's right edge.
+    for (int words = 0; words < 40; ++words) {
+        MessageWindowRequest request = Request(true, false);
+        for (int word = 0; word < words; ++word)
+            request.Text += "a ";
+        request.Text += "click File->Properties.";
+        window.Prepare(request);
+        const QString shown = window.lblMessage->text();
+        EXPECT_EQ(QString(shown).remove(QChar(0x2060)).toStdString(), request.Text);
+        const qsizetype pathStart = shown.indexOf("File");
+        const qsizetype pathEnd = shown.indexOf("Properties") + 10;
+        for (const qsizetype start : LineStarts(*window.lblMessage)) {
+            EXPECT_FALSE(start > pathStart && start < pathEnd) << words << " words, a line begins at " << start;
+            pathBeganALine = pathBeganALine || start == pathStart;
+        }
+    }
+    EXPECT_TRUE(pathBeganALine) << "the text still wraps at the blank before the path";
 }
 
 TEST(frmMessage, ShowMessageThroughTheEditorsWindowStoresTheTick)

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "glimworth/services/special_colors.h"
@@ -138,6 +139,22 @@ TEST_F(PreferencesWindow, TemplateCommandsNeedAChoiceAndRefuseBuiltInTemplates)
     EXPECT_EQ(dialog.lstTemplates->count(), 1);
     EXPECT_FALSE(std::filesystem::exists(folder.File("data/Templates/Mine.ini")));
     EXPECT_FALSE(dialog.cmdRemove->isEnabled()) << "the list starts without a choice again";
+}
+
+TEST_F(PreferencesWindow, AMouseClickOnATemplateEnablesEditAndDelete)
+{
+    context.Wizards.EditTemplate = [] {};
+    frmOptions dialog(nullptr, context);
+    dialog.Tabs->setCurrentIndex(1);
+    dialog.show();
+    QListWidget* list = dialog.lstTemplates;
+    // The built-in template too: its commands answer with a refusal.
+    for (int row : {1, 0}) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        EXPECT_EQ(list->currentRow(), row);
+        EXPECT_TRUE(dialog.cmdEditTemplate->isEnabled()) << row;
+        EXPECT_TRUE(dialog.cmdRemove->isEnabled()) << row;
+    }
 }
 
 TEST_F(PreferencesWindow, TheTemplateEditorAddsAndEditsThroughItsHook)

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 #include "glimworth/document/formats/ico_writer.h"
@@ -18,6 +19,7 @@
 #include "glimworth/shell/version_texts.h"
 #include "glimworth/shell/ui/shell_controls.h"
 #include "glimworth/services/web_pages.h"
+#include "glimworth/shell/start_dialog_commands.h"
 #include "shell/shell_fixture.h"
 
 namespace glimworth::test {
@@ -150,6 +152,33 @@ TEST_F(StartDialogWindow, RecentFilesThatExistAreListedAndOpen)
     EXPECT_EQ(state.Document.Info(0).MaxX, 15);
     dialog.OpenRecent(-1);
     dialog.OpenRecent(3);
+}
+
+TEST_F(StartDialogWindow, RecentTitlesAreShownWholeInLinedUpCells)
+{
+    const std::vector<std::string> paths = {IconFile("ÄÖÜäöüÄÖÜäöüÄÖÜ.ico"), IconFile("a.ico"),
+                                            IconFile("WWWWWWWWWWW.ico")};
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        SetXMLString("Settings\\RecentFile" + std::to_string(i + 1), paths[i], state.SettingsXml);
+    frmStartup dialog(nullptr, context);
+    dialog.show();
+    dialog.DoOpen();
+    QListWidget* list = dialog.lstRecent;
+    EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
+    ASSERT_EQ(list->count(), 3);
+    const int textMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    for (int row = 0; row < list->count(); ++row) {
+        const QString shown = list->item(row)->text();
+        EXPECT_EQ(shown.toStdString(), RecentTitle(paths[static_cast<std::size_t>(row)]));
+        EXPECT_GE(list->visualItemRect(list->item(row)).width() - 2 * textMargin,
+                  list->fontMetrics().horizontalAdvance(shown))
+            << shown.toStdString();
+    }
+    // Cells of one width: a short title stands a whole cell further on, on the same line.
+    const QRect longCell = list->visualItemRect(list->item(0));
+    const QRect shortCell = list->visualItemRect(list->item(1));
+    EXPECT_EQ(shortCell.top(), longCell.top());
+    EXPECT_EQ(shortCell.center().x() - longCell.center().x(), list->gridSize().width());
 }
 
 TEST_F(StartDialogWindow, LinksAndPageButtonsLightUpUnderTheMouse)
