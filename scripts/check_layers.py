@@ -53,6 +53,7 @@ def room(path):
 
 
 def is_program_main(path, folder):
+    """The editor's main.cpp is a floor of its own; a companion's sits in its folder."""
     return path == folder + "/main.cpp" or path == folder
 
 
