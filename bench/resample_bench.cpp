@@ -2,8 +2,8 @@
 // wizards run these on buffers up to 256 x 256 and beyond.
 #include <benchmark/benchmark.h>
 
-#include "glimworth/canvas/resize_selection.h"
-#include "glimworth/canvas/rotate_selection.h"
+#include "glimworth/document/resampling/resize_selection.h"
+#include "glimworth/document/resampling/rotate_selection.h"
 #include "bench_pictures.h"
 
 using namespace glimworth;

@@ -7,7 +7,7 @@
 #include <QPainter>
 
 #include "glimworth/canvas/pixel_plotting.h"
-#include "glimworth/canvas/resize_selection.h"
+#include "glimworth/document/resampling/resize_selection.h"
 #include "glimworth/services/colour_procedures.h"
 #include "glimworth/services/colour_qrgb.h"
 #include "glimworth/services/special_colors.h"

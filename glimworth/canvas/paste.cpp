@@ -1,7 +1,7 @@
 #include "glimworth/canvas/paste.h"
 
+#include "glimworth/canvas/float_picture.h"
 #include "glimworth/document/commands/command_questions.h"
-#include "glimworth/document/commands/float_picture.h"
 #include "glimworth/document/commit_selection.h"
 #include "glimworth/document/imports/import_limits.h"
 #include "glimworth/services/language.h"

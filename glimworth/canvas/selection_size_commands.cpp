@@ -1,9 +1,9 @@
 #include "glimworth/canvas/selection_size_commands.h"
 
-#include "glimworth/canvas/resize_selection.h"
-#include "glimworth/canvas/rotate_selection.h"
-#include "glimworth/canvas/selection_transform.h"
 #include "glimworth/canvas/view_progress_bar.h"
+#include "glimworth/document/resampling/resize_selection.h"
+#include "glimworth/document/resampling/rotate_selection.h"
+#include "glimworth/document/resampling/selection_transform.h"
 
 namespace glimworth {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "glimworth/canvas/work_surface.h"
+#include "glimworth/document/resampling/work_surface.h"
 #include "glimworth/document/selection.h"
 #include "glimworth/services/special_colors.h"
 

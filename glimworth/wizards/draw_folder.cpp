@@ -1,10 +1,10 @@
 #include "glimworth/wizards/draw_folder.h"
 
-#include "glimworth/canvas/resize_selection.h"
-#include "glimworth/canvas/rotate_selection.h"
 #include "glimworth/document/commands/new_open_close.h"
 #include "glimworth/document/document_operations.h"
 #include "glimworth/document/icon_conversions.h"
+#include "glimworth/document/resampling/resize_selection.h"
+#include "glimworth/document/resampling/rotate_selection.h"
 #include "glimworth/services/colour_procedures.h"
 #include "glimworth/services/special_colors.h"
 #include "glimworth/services/vb_rounding.h"

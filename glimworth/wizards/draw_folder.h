@@ -2,9 +2,9 @@
 #include <array>
 #include <functional>
 
-#include "glimworth/canvas/work_surface.h"
 #include "glimworth/document/document_view.h"
 #include "glimworth/document/editor_state.h"
+#include "glimworth/document/resampling/work_surface.h"
 #include "glimworth/wizards/folder_art.h"
 #include "glimworth/wizards/folder_formats.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "glimworth/canvas/work_surface.h"
+#include "glimworth/document/resampling/work_surface.h"
 
 namespace glimworth {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "glimworth/canvas/resize_selection.h"
 #include "glimworth/document/commands/new_open_close.h"
 #include "glimworth/document/document_operations.h"
 #include "glimworth/document/icon_conversions.h"
+#include "glimworth/document/resampling/resize_selection.h"
 #include "glimworth/services/colour_procedures.h"
 #include "glimworth/services/scale_to_fit.h"
 #include "glimworth/services/special_colors.h"

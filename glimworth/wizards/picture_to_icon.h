@@ -2,10 +2,10 @@
 #include <functional>
 #include <vector>
 
-#include "glimworth/canvas/resampling.h"
-#include "glimworth/canvas/work_surface.h"
 #include "glimworth/document/document_view.h"
 #include "glimworth/document/editor_state.h"
+#include "glimworth/document/resampling/resampling.h"
+#include "glimworth/document/resampling/work_surface.h"
 #include "glimworth/services/template_table.h"
 #include "glimworth/wizards/colour_key.h"
 #include "glimworth/wizards/crop_rectangle.h"

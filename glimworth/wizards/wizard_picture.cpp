@@ -1,7 +1,7 @@
 #include "glimworth/wizards/wizard_picture.h"
 
-#include "glimworth/canvas/resize_selection.h"
 #include "glimworth/document/imports/picture_import.h"
+#include "glimworth/document/resampling/resize_selection.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/scale_to_fit.h"
 

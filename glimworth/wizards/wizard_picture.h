@@ -2,10 +2,10 @@
 #include <optional>
 #include <string>
 
-#include "glimworth/canvas/resampling.h"
 #include "glimworth/document/document_view.h"
 #include "glimworth/document/editor_state.h"
 #include "glimworth/document/progress_bar_control.h"
+#include "glimworth/document/resampling/resampling.h"
 #include "glimworth/services/questions.h"
 
 namespace glimworth {

@@ -2,7 +2,7 @@
 
 #include "buffer_fixtures.h"
 #include "glimworth/canvas/selection_size_commands.h"
-#include "glimworth/canvas/selection_transform.h"
+#include "glimworth/document/resampling/selection_transform.h"
 #include "support/recording_view.h"
 #include "support/scripted_questions.h"
 

@@ -1,10 +1,10 @@
 #include "glimworth/canvas/effects/drop_shadow.h"
 
-#include "glimworth/canvas/resampling.h"
-#include "glimworth/canvas/work_surface.h"
 #include "glimworth/document/commit_selection.h"
 #include "glimworth/document/edit_bracket.h"
 #include "glimworth/document/pixel_slab.h"
+#include "glimworth/document/resampling/resampling.h"
+#include "glimworth/document/resampling/work_surface.h"
 #include "glimworth/services/colour_procedures.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/special_colors.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "glimworth/canvas/find_color.h"
 #include "glimworth/document/pixel_slab.h"
+#include "glimworth/document/resampling/find_color.h"
 #include "glimworth/services/colour_procedures.h"
 #include "glimworth/services/special_colors.h"
 #include "glimworth/services/vb_rounding.h"

@@ -13,8 +13,8 @@
 #include "glimworth/canvas/do_color.h"
 #include "glimworth/canvas/status_text.h"
 #include "glimworth/canvas/ui/mouse_codes.h"
-#include "glimworth/mainwindow/ui/image_box.h"
 #include "glimworth/services/colour_qrgb.h"
+#include "glimworth/services/ui/image_box.h"
 
 namespace glimworth {
 

@@ -7,9 +7,9 @@
 #include <QWidget>
 
 #include "glimworth/canvas/colour_panel_state.h"
+#include "glimworth/canvas/image_switch.h"
 #include "glimworth/document/document_view.h"
 #include "glimworth/document/editor_state.h"
-#include "glimworth/mainwindow/image_switch.h"
 
 class QLabel;
 class QLineEdit;

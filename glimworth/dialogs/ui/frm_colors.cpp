@@ -13,12 +13,12 @@
 #include "glimworth/dialogs/typed_colour_values.h"
 #include "glimworth/dialogs/ui/dialog_frame.h"
 #include "glimworth/document/commands/command_questions.h"
-#include "glimworth/mainwindow/ui/image_box.h"
 #include "glimworth/services/colour_qrgb.h"
 #include "glimworth/services/colour_texts.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/special_colors.h"
 #include "glimworth/services/ui/form_font.h"
+#include "glimworth/services/ui/image_box.h"
 #include "glimworth/services/ui/twips.h"
 
 namespace glimworth {

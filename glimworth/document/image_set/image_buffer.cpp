@@ -1,7 +1,7 @@
 #include "glimworth/document/image_set/image_buffer.h"
 
-#include "glimworth/canvas/resize_selection.h"
 #include "glimworth/document/icon_conversions.h"
+#include "glimworth/document/resampling/resize_selection.h"
 #include "glimworth/document/slab_copy.h"
 
 namespace glimworth {

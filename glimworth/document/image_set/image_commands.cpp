@@ -1,12 +1,12 @@
 #include "glimworth/document/image_set/image_commands.h"
 
-#include "glimworth/canvas/resize_selection.h"
 #include "glimworth/document/commands/command_questions.h"
 #include "glimworth/document/commit_selection.h"
 #include "glimworth/document/document_operations.h"
 #include "glimworth/document/edit_bracket.h"
 #include "glimworth/document/formats/target_adaptation.h"
 #include "glimworth/document/image_set/format_inspector.h"
+#include "glimworth/document/resampling/resize_selection.h"
 #include "glimworth/services/language.h"
 
 namespace glimworth {

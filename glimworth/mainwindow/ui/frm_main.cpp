@@ -13,8 +13,8 @@
 
 #include "glimworth/canvas/ui/canvas_editing.h"
 #include "glimworth/mainwindow/ui/icon_list_widget.h"
-#include "glimworth/mainwindow/ui/image_box.h"
 #include "glimworth/mainwindow/window_caption.h"
+#include "glimworth/services/ui/image_box.h"
 
 namespace glimworth {
 

@@ -46,7 +46,7 @@ struct CanvasEditing;
 
 // The editor's main window: the zoomed canvas, the actual-size preview, the
 // image list, the menus and toolbars. It shows what the document layer holds
-// and is told of changes through DocumentView. One class, several files:
+// and is told of changes through DocumentView. One class, several files in this folder:
 // frm_main.cpp (controls), frm_main_menus.cpp, frm_main_layout.cpp,
 // frm_main_canvas.cpp, frm_main_zoom.cpp, frm_main_icon_list.cpp,
 // frm_main_switch.cpp, frm_main_startup.cpp (start-up and closing),
@@ -56,7 +56,7 @@ struct CanvasEditing;
 // frm_main_image_commands.cpp, frm_main_inspector.cpp, frm_main_export.cpp,
 // frm_main_toolbar.cpp, frm_main_keys.cpp, frm_main_modes.cpp,
 // frm_main_launchers.cpp, frm_main_effects.cpp (the Effects menu and the
-// nudge keys); canvas editing in glimworth/canvas/ui:
+// nudge keys); canvas editing:
 // frm_main_canvas_input.cpp (tools and the pointer), frm_main_selection.cpp,
 // frm_main_clipboard.cpp, frm_main_undo.cpp, frm_main_text_tool.cpp; the
 // colour panel in frm_main_colours.cpp; the wizards in

@@ -5,7 +5,7 @@
 #include "glimworth/services/special_colors.h"
 #include "glimworth/mainwindow/canvas_painter.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
-#include "glimworth/mainwindow/ui/image_box.h"
+#include "glimworth/services/ui/image_box.h"
 
 namespace glimworth {
 

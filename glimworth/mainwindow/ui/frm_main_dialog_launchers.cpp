@@ -5,8 +5,8 @@
 #include "glimworth/dialogs/ui/frm_properties.h"
 #include "glimworth/dialogs/ui/frm_seq.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
-#include "glimworth/mainwindow/ui/image_box.h"
 #include "glimworth/services/language.h"
+#include "glimworth/services/ui/image_box.h"
 
 namespace glimworth {
 

@@ -1,7 +1,7 @@
 #include <QMenuBar>
 
+#include "glimworth/canvas/import_command.h"
 #include "glimworth/document/commands/export_commands.h"
-#include "glimworth/document/commands/import_command.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/mainwindow/ui/working_bar.h"
 #include "glimworth/services/ui/frm_working.h"

@@ -12,7 +12,7 @@
 #include "glimworth/mainwindow/ui/event_hook.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/mainwindow/ui/icon_list_widget.h"
-#include "glimworth/mainwindow/ui/image_box.h"
+#include "glimworth/services/ui/image_box.h"
 
 namespace glimworth {
 

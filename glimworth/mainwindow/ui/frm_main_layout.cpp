@@ -7,8 +7,8 @@
 #include "glimworth/mainwindow/icon_list_entry.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/mainwindow/ui/icon_list_widget.h"
-#include "glimworth/mainwindow/ui/image_box.h"
 #include "glimworth/mainwindow/zoom.h"
+#include "glimworth/services/ui/image_box.h"
 
 namespace glimworth {
 

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "glimworth/mainwindow/shell_pictures.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/services/ui/form_font.h"
-#include "glimworth/shell/shell_pictures.h"
 
 namespace glimworth {
 

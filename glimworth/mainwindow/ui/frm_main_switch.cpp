@@ -1,8 +1,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include "glimworth/canvas/image_switch.h"
 #include "glimworth/canvas/ui/colour_panel.h"
-#include "glimworth/mainwindow/image_switch.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/mainwindow/ui/icon_list_widget.h"
 #include "glimworth/services/language.h"

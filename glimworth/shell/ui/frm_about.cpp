@@ -6,7 +6,7 @@
 #include "glimworth/services/ui/form_font.h"
 #include "glimworth/services/ui/twips.h"
 #include "glimworth/shell/version_texts.h"
-#include "glimworth/shell/shell_pictures.h"
+#include "glimworth/mainwindow/shell_pictures.h"
 #include "glimworth/shell/ui/shell_controls.h"
 
 namespace glimworth {

@@ -14,12 +14,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "glimworth/mainwindow/shell_pictures.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/text_procedures.h"
 #include "glimworth/services/ui/form_font.h"
 #include "glimworth/services/ui/twips.h"
 #include "glimworth/shell/paper_sizes.h"
-#include "glimworth/shell/shell_pictures.h"
 #include "glimworth/shell/ui/printer_list.h"
 #include "glimworth/shell/ui/shell_controls.h"
 

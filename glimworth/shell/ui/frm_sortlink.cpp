@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "glimworth/mainwindow/shell_pictures.h"
 #include "glimworth/services/ui/form_font.h"
 #include "glimworth/services/ui/twips.h"
-#include "glimworth/shell/shell_pictures.h"
 #include "glimworth/shell/ui/shell_controls.h"
 
 namespace glimworth {

@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "glimworth/shell/version_texts.h"
-#include "glimworth/shell/shell_pictures.h"
+#include "glimworth/mainwindow/shell_pictures.h"
 #include "glimworth/shell/ui/shell_controls.h"
 
 namespace glimworth {

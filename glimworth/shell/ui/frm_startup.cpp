@@ -18,7 +18,7 @@
 #include "glimworth/mainwindow/preview_painter.h"
 #include "glimworth/services/help_and_shell.h"
 #include "glimworth/services/ui/form_font.h"
-#include "glimworth/shell/shell_pictures.h"
+#include "glimworth/mainwindow/shell_pictures.h"
 #include "glimworth/shell/version_texts.h"
 #include "glimworth/shell/ui/shell_controls.h"
 #include "glimworth/services/web_pages.h"

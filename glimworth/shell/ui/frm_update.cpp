@@ -7,7 +7,7 @@
 #include "glimworth/services/ui/twips.h"
 #include "glimworth/services/xml_store.h"
 #include "glimworth/shell/reminder_texts.h"
-#include "glimworth/shell/shell_pictures.h"
+#include "glimworth/mainwindow/shell_pictures.h"
 #include "glimworth/shell/ui/shell_controls.h"
 #include "glimworth/services/web_pages.h"
 

@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "glimworth/canvas/work_surface.h"
 #include "glimworth/document/progress_bar_control.h"
+#include "glimworth/document/resampling/work_surface.h"
 
 class QLineEdit;
 class QProgressBar;

@@ -7,8 +7,8 @@
 
 #include "glimworth/canvas/do_color.h"
 #include "glimworth/canvas/ui/colour_panel.h"
-#include "glimworth/mainwindow/ui/image_box.h"
 #include "glimworth/services/colour_procedures.h"
+#include "glimworth/services/ui/image_box.h"
 #include "support/recording_view.h"
 
 using namespace glimworth;

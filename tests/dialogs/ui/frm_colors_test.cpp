@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "glimworth/dialogs/ui/frm_colors.h"
-#include "glimworth/mainwindow/ui/image_box.h"
 #include "glimworth/services/special_colors.h"
+#include "glimworth/services/ui/image_box.h"
 #include "support/scripted_questions.h"
 #include "support/ui/modal.h"
 

@@ -11,7 +11,7 @@
 #include "glimworth/dialogs/ui/frm_rotate.h"
 #include "glimworth/document/document_operations.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
-#include "glimworth/mainwindow/ui/image_box.h"
+#include "glimworth/services/ui/image_box.h"
 #include "support/scripted_questions.h"
 #include "support/ui/main_window_fixture.h"
 #include "support/ui/modal.h"

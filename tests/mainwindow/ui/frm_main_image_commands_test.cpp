@@ -7,7 +7,7 @@
 
 #include "glimworth/document/image_set/format_inspector.h"
 #include "glimworth/mainwindow/ui/inspector_panel.h"
-#include "glimworth/mainwindow/ui/image_box.h"
+#include "glimworth/services/ui/image_box.h"
 #include "main_window_fixture.h"
 
 using namespace glimworth;

@@ -9,7 +9,7 @@
 #include "glimworth/mainwindow/launchers.h"
 #include "support/recording_shell_windows.h"
 #include "glimworth/services/web_pages.h"
-#include "glimworth/mainwindow/ui/image_box.h"
+#include "glimworth/services/ui/image_box.h"
 #include "glimworth/mainwindow/ui/inspector_panel.h"
 #include "main_window_fixture.h"
 

@@ -12,7 +12,7 @@
 #include "glimworth/shell/registry_procedures.h"
 #include "glimworth/services/program_version.h"
 #include "glimworth/shell/version_texts.h"
-#include "glimworth/shell/shell_pictures.h"
+#include "glimworth/mainwindow/shell_pictures.h"
 #include "glimworth/shell/ui/frm_about.h"
 #include "glimworth/shell/ui/frm_request.h"
 #include "glimworth/shell/ui/frm_splash.h"

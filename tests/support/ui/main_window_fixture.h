@@ -8,7 +8,7 @@
 #include "glimworth/document/document_operations.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/mainwindow/ui/icon_list_widget.h"
-#include "glimworth/mainwindow/ui/image_box.h"
+#include "glimworth/services/ui/image_box.h"
 #include "support/scripted_questions.h"
 #include "support/start_up_environment.h"
 

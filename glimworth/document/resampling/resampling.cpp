@@ -1,4 +1,4 @@
-#include "glimworth/canvas/resampling.h"
+#include "glimworth/document/resampling/resampling.h"
 
 #include <algorithm>
 #include <cmath>

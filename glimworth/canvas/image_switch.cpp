@@ -1,4 +1,4 @@
-#include "glimworth/mainwindow/image_switch.h"
+#include "glimworth/canvas/image_switch.h"
 
 #include "glimworth/services/colour_procedures.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "glimworth/mainwindow/image_switch.h"
+#include "glimworth/canvas/image_switch.h"
 
 using namespace glimworth;
 

@@ -1,6 +1,6 @@
-#include "glimworth/canvas/resize_selection.h"
+#include "glimworth/document/resampling/resize_selection.h"
 
-#include "glimworth/canvas/buffer_cells.h"
+#include "glimworth/document/resampling/buffer_cells.h"
 #include "glimworth/services/colour_procedures.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/special_colors.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "buffer_fixtures.h"
-#include "glimworth/canvas/resize_selection.h"
+#include "canvas/buffer_fixtures.h"
+#include "glimworth/document/resampling/resize_selection.h"
 #include "glimworth/services/colour_procedures.h"
 #include "support/recording_bar.h"
 #include "support/recording_view.h"

@@ -1,4 +1,4 @@
-#include "glimworth/document/commands/float_picture.h"
+#include "glimworth/canvas/float_picture.h"
 
 #include "glimworth/canvas/choose_tool.h"
 #include "glimworth/document/icon_conversions.h"

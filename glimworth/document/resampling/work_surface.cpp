@@ -1,4 +1,4 @@
-#include "glimworth/canvas/work_surface.h"
+#include "glimworth/document/resampling/work_surface.h"
 
 #include <algorithm>
 

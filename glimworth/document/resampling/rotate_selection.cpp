@@ -1,10 +1,10 @@
-#include "glimworth/canvas/rotate_selection.h"
+#include "glimworth/document/resampling/rotate_selection.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "glimworth/canvas/buffer_cells.h"
+#include "glimworth/document/resampling/buffer_cells.h"
 #include "glimworth/services/colour_procedures.h"
 #include "glimworth/services/special_colors.h"
 #include "glimworth/services/vb_rounding.h"

@@ -19,7 +19,7 @@
 #include "glimworth/canvas/ui/tools_panel.h"
 #include "glimworth/document/commit_selection.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
-#include "glimworth/mainwindow/ui/image_box.h"
+#include "glimworth/services/ui/image_box.h"
 
 namespace glimworth {
 

@@ -1,8 +1,8 @@
 #include <QImage>
 
 #include "document/command_fixture.h"
+#include "glimworth/canvas/import_command.h"
 #include "glimworth/canvas/tool.h"
-#include "glimworth/document/commands/import_command.h"
 #include "glimworth/services/colour_procedures.h"
 #include "support/recording_view.h"
 

@@ -1,8 +1,8 @@
-#include "glimworth/document/commands/import_command.h"
+#include "glimworth/canvas/import_command.h"
 
 #include <optional>
 
-#include "glimworth/document/commands/float_picture.h"
+#include "glimworth/canvas/float_picture.h"
 #include "glimworth/document/commit_selection.h"
 #include "glimworth/document/imports/picture_import.h"
 #include "glimworth/document/working_window.h"

@@ -7,7 +7,7 @@
 #include "glimworth/canvas/ui/canvas_editing.h"
 #include "glimworth/canvas/ui/selection_marquee.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
-#include "glimworth/mainwindow/ui/image_box.h"
+#include "glimworth/services/ui/image_box.h"
 
 namespace glimworth {
 

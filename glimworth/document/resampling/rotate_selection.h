@@ -1,8 +1,8 @@
 #pragma once
-#include "glimworth/canvas/resampling.h"
-#include "glimworth/canvas/selection_transform.h"
 #include "glimworth/document/document_view.h"
 #include "glimworth/document/editor_state.h"
+#include "glimworth/document/resampling/resampling.h"
+#include "glimworth/document/resampling/selection_transform.h"
 #include "glimworth/document/selection.h"
 
 namespace glimworth {

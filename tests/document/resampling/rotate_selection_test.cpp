@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "buffer_fixtures.h"
-#include "glimworth/canvas/rotate_selection.h"
+#include "canvas/buffer_fixtures.h"
+#include "glimworth/document/resampling/rotate_selection.h"
 #include "support/recording_view.h"
 
 using namespace glimworth;

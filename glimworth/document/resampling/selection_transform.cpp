@@ -1,4 +1,4 @@
-#include "glimworth/canvas/selection_transform.h"
+#include "glimworth/document/resampling/selection_transform.h"
 
 #include "glimworth/document/edit_bracket.h"
 #include "glimworth/document/imports/import_limits.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "buffer_fixtures.h"
-#include "glimworth/canvas/resampling.h"
+#include "canvas/buffer_fixtures.h"
+#include "glimworth/document/resampling/resampling.h"
 
 using namespace glimworth;
 using namespace glimworth::test;

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "glimworth/canvas/work_surface.h"
 #include "glimworth/document/document_view.h"
 #include "glimworth/document/progress_bar_control.h"
+#include "glimworth/document/resampling/work_surface.h"
 #include "glimworth/services/special_colors.h"
 
 namespace glimworth {

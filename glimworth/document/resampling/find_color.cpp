@@ -1,4 +1,4 @@
-#include "glimworth/canvas/find_color.h"
+#include "glimworth/document/resampling/find_color.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "glimworth/mainwindow/ui/image_box.h"
+#include "glimworth/services/ui/image_box.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "glimworth/shell/shell_pictures.h"
+#include "glimworth/mainwindow/shell_pictures.h"
 
 #include <initializer_list>
 
