@@ -6,6 +6,7 @@
 
 #include "glimworth/mainwindow/shell_pictures.h"
 #include "glimworth/services/ui/form_font.h"
+#include "glimworth/services/ui/menu_path_text.h"
 #include "glimworth/services/ui/twips.h"
 #include "glimworth/shell/ui/shell_controls.h"
 
@@ -72,8 +73,8 @@ frmSortlink::frmSortlink(ShellContext& context, const QPixmap& banner) : QDialog
         AddLabel(picHelp, "lblTopic", Bullet + topic, 240, top, PageWidth, 255);
         top += 270;
     }
-    AddLabel(picHelp, "lblNote", "Note: You can view this later by clicking Help->Getting Started", 0, 2700,
-             PageWidth, 255);
+    AddLabel(picHelp, "lblNote", MenuPathsUnbroken("Note: You can view this later by clicking Help->Getting Started"),
+             0, 2700, PageWidth, 255);
     chkHelp = AddCheck(picHelp, "chkHelp", "Show me the Getting Started tutorial", 0, 3060, false);
     picOnline->hide();
     picHelp->hide();
