@@ -30,6 +30,13 @@ struct DocumentProperties {
     std::string Sequence; // step order: each frame index followed by a comma, "0,2,1,"
 };
 
+// A cursor file of which the document holds only the first image. A save
+// over it loses the others, so it asks first. Path empty: nothing left out.
+struct PartlyOpenedFile {
+    std::string Path;
+    int ImagesHeld = 0;
+};
+
 // The one open icon, cursor or animated cursor.
 class IconDocument {
 public:
@@ -52,6 +59,7 @@ public:
     std::string FileName;    // in request mode the request's save path
     bool FileNamed = false;  // bound to FileName (opened from it or saved to it)
     bool Saved = true;
+    PartlyOpenedFile PartlyOpened;
     int16_t CurMaxX = 0;     // copies of the current image's size, kept by the window
     int16_t CurMaxY = 0;
 

@@ -49,6 +49,12 @@ bool FolderExists(const std::string& path)
     return !path.empty() && std::filesystem::is_directory(path, error);
 }
 
+bool IsSameFile(const std::string& first, const std::string& second)
+{
+    std::error_code error;
+    return !first.empty() && !second.empty() && std::filesystem::equivalent(first, second, error);
+}
+
 void KillFile(const std::string& path)
 {
     std::error_code error;

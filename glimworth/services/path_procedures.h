@@ -18,6 +18,9 @@ bool PathExists(const std::string& path);
 bool FileExists(const std::string& path);
 // True when the path names a folder.
 bool FolderExists(const std::string& path);
+// True when both paths name one existing file, also by different names (a
+// relative path, a link).
+bool IsSameFile(const std::string& first, const std::string& second);
 // Deletes the file; every failure is ignored.
 void KillFile(const std::string& path);
 

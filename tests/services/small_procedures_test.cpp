@@ -132,6 +132,9 @@ TEST(PathProcedures, FileTests)
     EXPECT_TRUE(PathExists(folderPath));
     EXPECT_FALSE(FileExists(folder.File("missing")));
     EXPECT_FALSE(PathExists(""));
+    EXPECT_TRUE(IsSameFile(file, folderPath + "/./a.ico"));
+    EXPECT_FALSE(IsSameFile(file, folder.Write("b.ico", "x")));
+    EXPECT_FALSE(IsSameFile(folder.File("missing"), folder.File("missing"))) << "no file, nothing to lose";
     KillFile(file);
     EXPECT_FALSE(PathExists(file));
     KillFile(file);        // already gone: nothing happens

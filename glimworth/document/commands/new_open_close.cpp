@@ -4,6 +4,7 @@
 
 #include "glimworth/document/commands/command_questions.h"
 #include "glimworth/document/commit_selection.h"
+#include "glimworth/document/depth_name.h"
 #include "glimworth/document/document_operations.h"
 #include "glimworth/document/formats/icon_file_kind.h"
 #include "glimworth/document/formats/icon_file_reader.h"
@@ -48,6 +49,20 @@ void NotifyAnimatedCursorExtras(EditorState& state, Questions& questions)
                              "information by clicking File->Properties."));
 }
 
+// The notice that a cursor file of several images opened as its first one.
+void NotifyCursorImagesLeftOut(EditorState& state, Questions& questions, int imagesHeld)
+{
+    const IconImageInfo& kept = state.Document.Info(0);
+    std::string text = GetLangString("Messages", "CurOneImage",
+                                     "This cursor file holds %n images.  Glimworth edits one image per cursor and has "
+                                     "opened the first one (%s).  Saving over this file will remove the other images.");
+    text = ReplaceText(text, "%n", std::to_string(imagesHeld));
+    text = ReplaceText(text, "%s",
+                       std::to_string(kept.Width()) + " x " + std::to_string(kept.Height()) + ", " +
+                           GetDepthName(kept.BitDepth));
+    Notify(state, questions, "CurOneImage", text);
+}
+
 // Shows the file's images after a good read: every entry drawn, image 0 selected.
 void PresentOpenedDocument(EditorState& state, DocumentView& view)
 {
@@ -90,6 +105,7 @@ void ResetDocument(EditorState& state, DocumentView& view)
     document.ClearImages();
     document.DocProps = DocumentProperties();
     document.HasSequence = false;
+    document.PartlyOpened = PartlyOpenedFile();
     document.Saved = true;
     if (!state.RequestMode)
         document.FileNamed = false;
@@ -194,11 +210,15 @@ void OpenDocument(EditorState& state, DocumentView& view, Questions& questions, 
     document.FileName = fileName;
     document.FileNamed = true;
     document.Saved = true;
+    if (read.CursorImagesHeld > 1)
+        document.PartlyOpened = PartlyOpenedFile{fileName, read.CursorImagesHeld};
     PresentOpenedDocument(state, view);
     view.SetBusy(false);
     view.SetStatusText("");
     if (document.ANIMode)
         NotifyAnimatedCursorExtras(state, questions);
+    if (read.CursorImagesHeld > 1)
+        NotifyCursorImagesLeftOut(state, questions, read.CursorImagesHeld);
 }
 
 } // namespace glimworth

@@ -18,7 +18,8 @@ namespace glimworth {
 int16_t AskSaveChanges(EditorState& state, DocumentView& view, Questions& questions);
 
 // Empties the document: no image, nothing to save, untitled, and none of the
-// old document's title, author, hotspot or step order. FileName stays; in
+// old document's title, author, hotspot, step order or partly opened file
+// (so a save no longer asks about its left-out images). FileName stays; in
 // request mode the binding (FileNamed) and so the caption stay too, so that
 // Save still writes to the request's path.
 void ResetDocument(EditorState& state, DocumentView& view);
@@ -41,7 +42,8 @@ void CloseDocument(EditorState& state, DocumentView& view, Questions& questions)
 // committed first. The path goes to the top of the recent-file list before
 // the file is read. A read that fails shows the one message and leaves one
 // blank 32 x 32 24-bit untitled image (in request mode the request's path
-// and binding stay).
+// and binding stay). A cursor file of several images opens as its first
+// image, with a switchable notice that says so.
 void OpenDocument(EditorState& state, DocumentView& view, Questions& questions, std::string& fileName);
 
 } // namespace glimworth

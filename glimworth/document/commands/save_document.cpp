@@ -15,6 +15,7 @@
 #include "glimworth/document/formats/target_adaptation.h"
 #include "glimworth/document/template_match.h"
 #include "glimworth/services/language.h"
+#include "glimworth/services/path_procedures.h"
 #include "glimworth/services/text_procedures.h"
 
 namespace glimworth {
@@ -37,6 +38,25 @@ bool AgreesToReplaceOtherFile(Questions& questions, const std::string& path)
                                              "You are about to overwrite a %e file.  This file will be replaced with an "
                                              "icon file containing the icons in the icon list.  Continue?"),
                                "%e", LastCharacters(path, 4));
+    request.Buttons = MessageButtons::YesNo;
+    request.Icon = MessageIcon::Exclamation;
+    return questions.MessageBox(request) == AnswerYes;
+}
+
+// Saving over the cursor file that the document holds only the first image
+// of replaces its other images with nothing; the user agrees first.
+bool AgreesToLoseLeftOutImages(Questions& questions, const IconDocument& document, const std::string& target)
+{
+    const PartlyOpenedFile& opened = document.PartlyOpened;
+    if (opened.Path.empty() || !IsSameFile(target, opened.Path))
+        return true;
+    MessageBoxRequest request;
+    request.Text = ReplaceText(ReplaceText(GetLangString("Messages", "ReplaceCurImages",
+                                                         "%f holds %n images, and only the first one is open.  Saving "
+                                                         "will replace the file with a cursor of this one image, and "
+                                                         "the other images will be lost.  Continue?"),
+                                           "%f", GetFileName(opened.Path)),
+                               "%n", std::to_string(opened.ImagesHeld));
     request.Buttons = MessageButtons::YesNo;
     request.Icon = MessageIcon::Exclamation;
     return questions.MessageBox(request) == AnswerYes;
@@ -193,6 +213,8 @@ bool SaveDocument(EditorState& state, DocumentView& view, Questions& questions, 
         return false;
 
     view.AppendSaveLog("S_PT");
+    if (!AgreesToLoseLeftOutImages(questions, document, target))
+        return false;
     view.SetBusy(true);
     view.SetStatusText("Saving");
     const SaveOutcome outcome = WriteTarget(state, view, questions, target);
@@ -205,6 +227,8 @@ bool SaveDocument(EditorState& state, DocumentView& view, Questions& questions, 
     }
 
     view.ScrollTop();
+    if (IsSameFile(target, document.PartlyOpened.Path))
+        document.PartlyOpened = PartlyOpenedFile();
     document.FileName = target;
     document.FileNamed = true;
     document.Saved = true;

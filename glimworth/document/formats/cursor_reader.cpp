@@ -4,10 +4,15 @@
 
 namespace glimworth {
 
+namespace {
+constexpr uint64_t DirectorySize = 6;
+constexpr uint64_t EntrySize = 16;
+} // namespace
+
 bool ReadCURInfo(EditorState& state, DocumentView& view, ByteView file)
 {
-    constexpr uint64_t FirstEntry = 6;
-    if (!file.Contains(FirstEntry, 16))
+    constexpr uint64_t FirstEntry = DirectorySize;
+    if (!file.Contains(FirstEntry, EntrySize))
         return false;
     IconDocument& document = state.Document;
     document.DocProps.HotspotX = static_cast<int16_t>(file.Word(FirstEntry + 4));
@@ -16,6 +21,14 @@ bool ReadCURInfo(EditorState& state, DocumentView& view, ByteView file)
         DeleteCurrentIcon(state, view, document.LastIcon);
     SwitchCURMode(state, view);
     return true;
+}
+
+int CursorFileImageCount(ByteView file, int found)
+{
+    const uint16_t count = file.Word(4);
+    if (count >= 1 && file.Contains(DirectorySize, EntrySize * count))
+        return count;
+    return found;
 }
 
 } // namespace glimworth

@@ -10,4 +10,9 @@ namespace glimworth {
 // False when the file is too short to hold a directory entry.
 [[nodiscard]] bool ReadCURInfo(EditorState& state, DocumentView& view, ByteView file);
 
+// How many images a cursor file holds: its directory's count when the
+// directory fits in the file (images the scan cannot find, PNG-compressed
+// ones, count too), else the number the scan found.
+int CursorFileImageCount(ByteView file, int found);
+
 } // namespace glimworth

@@ -19,6 +19,10 @@ struct [[nodiscard]] IconReadResult {
     // Some 16-colour images used colours outside the standard palette and
     // were made 8-bit; the open command shows the switchable notice.
     bool ConvertedNonStandard16ColorImages = false;
+    // A cursor file of several images: how many it holds. The document keeps
+    // the first only, so the open command tells the user and a save over
+    // the file asks first. 0 for every other read.
+    int CursorImagesHeld = 0;
 
     bool Succeeded() const { return Status == IconReadStatus::Read; }
 };

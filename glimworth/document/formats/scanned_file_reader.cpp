@@ -68,20 +68,24 @@ IconReadResult ReadScannedBytes(EditorState& state, DocumentView& view, std::spa
     }
     if (!RecordAndDecodeImages(state, view, file, images))
         return FailedRead(state, view, IconReadStatus::CorruptFile);
-    const bool converted = Check16ColorImages(document);
+    IconReadResult result{IconReadStatus::Read, Check16ColorImages(document)};
 
     switch (kind) {
     case IconFileKind::AnimatedCursor:
         if (!ReadANIInfo(state, view, file))
             return FailedRead(state, view, IconReadStatus::CorruptFile);
         break;
-    case IconFileKind::Cursor:
+    case IconFileKind::Cursor: {
+        const int held = CursorFileImageCount(file, document.ImageCount());
         if (!ReadCURInfo(state, view, file))
             return FailedRead(state, view, IconReadStatus::CorruptFile);
+        if (held > 1)
+            result.CursorImagesHeld = held;
         break;
+    }
     default: SwitchICOMode(state, view);
     }
-    return IconReadResult{IconReadStatus::Read, converted};
+    return result;
 }
 
 } // namespace glimworth

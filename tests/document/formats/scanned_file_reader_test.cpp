@@ -66,6 +66,42 @@ TEST_F(ScannedReading, CursorKeepsItsFirstImageAndTheFirstEntrysHotspot)
     EXPECT_FALSE(document.ANIMode);
 }
 
+TEST_F(ScannedReading, CursorTellsHowManyImagesItHeld)
+{
+    c32bppDIB picture;
+    ASSERT_TRUE(picture.InitializeDIB(8, 8));
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(picture.SaveToStream_PNG(png));
+    const std::vector<uint8_t> three =
+        IconFile({{Image(32, 1, 1), 32, 32}, {Image(16, 24, 1), 16, 16}, {Image(8, 8, 0), 8, 8}}, 2);
+    std::vector<uint8_t> countTooLarge = three;
+    countTooLarge[4] = 200; // 200 entries cannot fit: the scan's count stands
+    ByteWriter oneAndStray;
+    oneAndStray.bytes(IconFile({{Image(16, 24, 1), 16, 16}}, 2)).text("x").bytes(Image(8, 8, 0));
+
+    const struct {
+        const char* Name;
+        std::vector<uint8_t> File;
+        int Held; // 0: nothing left out
+    } cases[] = {
+        {"three bitmaps", three, 3},
+        {"one image", IconFile({{Image(16, 24, 1), 16, 16}}, 2), 0},
+        {"a PNG image the scan cannot find", IconFile({{Image(16, 24, 1), 16, 16}, {png, 8, 8}}, 2), 2},
+        {"a directory count past the file", countTooLarge, 3},
+        {"a stray header after a one-entry directory", oneAndStray.Bytes, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const IconReadResult result = Read(c.File, IconFileKind::Cursor);
+        ASSERT_TRUE(result.Succeeded());
+        EXPECT_EQ(result.CursorImagesHeld, c.Held);
+        EXPECT_EQ(state.Document.ImageCount(), 1);
+    }
+    ByteWriter program;
+    program.text("MZ").bytes(Image(16, 8, 1)).bytes(Image(8, 8, 1));
+    EXPECT_EQ(Read(program.Bytes, IconFileKind::Other).CursorImagesHeld, 0) << "only cursors drop images";
+}
+
 TEST_F(ScannedReading, PNGCursorsAreNotFound)
 {
     c32bppDIB image;
