@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +11,7 @@
 #include "glimworth/mainwindow/ui/inspector_panel.h"
 #include "glimworth/mainwindow/ui/image_box.h"
 #include "main_window_fixture.h"
+#include "support/recording_shell_windows.h"
 
 using namespace glimworth;
 using namespace glimworth::test;
@@ -153,6 +156,71 @@ TEST_F(WindowImageCommands, TheReportFollowsTheDocumentAndItsFixButtonActs)
         Add(16, 16, 32);
     EXPECT_FALSE(Child("picInspector")->isVisible());
 }
+
+// Every way the image set or the template changes has the inspector judge
+// again. Two blank images report "all blank"; the images are then filled
+// behind the window's back, so only a place that redoes the report shows
+// the new verdict.
+struct InspectorPlace {
+    const char* Name;
+    std::function<void(WindowImageCommands&)> Act;
+};
+void PrintTo(const InspectorPlace& place, std::ostream* out) { *out << place.Name; }
+
+struct ReportRedone : WindowImageCommands, ::testing::WithParamInterface<InspectorPlace> {
+    RecordingShellWindows shellWindows;
+};
+
+TEST_P(ReportRedone, AfterTheChangeTheReportFollowsTheDocument)
+{
+    UseShell();
+    window.SetShellWindows(shellWindows);
+    WriteTemplate("Small", "16,16,4,0\n");
+    window.LoadTemplateList();
+    window.SelectTemplate(window.Inspector()->cboTemplates->count() - 1); // "Custom"
+    ASSERT_NO_FATAL_FAILURE(AddImage(16, 16, 32));
+    ASSERT_NO_FATAL_FAILURE(AddImage(16, 16, 32));
+    const QLabel* report = window.Inspector()->lblInspector;
+    ASSERT_EQ(report->text(), "All your icons are blank.");
+    for (int image = 0; image < 2; ++image)
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                state.Document.Pixel(image, x, y, PixelSlab::ColourPlane) = A;
+
+    GetParam().Act(*this);
+    EXPECT_NE(report->text(), "All your icons are blank.");
+    EXPECT_EQ(report->text().toStdString(), ReportOn(state.Document, state.Templates, window.CurrentTemplate()).Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryPlace, ReportRedone,
+    ::testing::Values(
+        InspectorPlace{"CanvasStroke",
+                       [](WindowImageCommands& f) {
+                           f.window.tbrToolsButtonClick(Tool::Pencil);
+                           f.CellMouse(QEvent::MouseButtonPress, 3, 3);
+                           f.CellMouse(QEvent::MouseButtonRelease, 3, 3);
+                       }},
+        InspectorPlace{"ImageListClick",
+                       [](WindowImageCommands& f) {
+                           const QPoint entry(5, f.Strip()->EntryTop(0) + 5);
+                           f.Mouse(f.Strip(), QEvent::MouseButtonPress, entry, Qt::LeftButton, Qt::LeftButton);
+                           f.Mouse(f.Strip(), QEvent::MouseButtonRelease, entry, Qt::LeftButton, Qt::NoButton);
+                       }},
+        InspectorPlace{"AddIcon",
+                       [](WindowImageCommands& f) {
+                           f.questions.ChooseFormat(31, 31, 32);
+                           f.window.mnuAddIconClick();
+                       }},
+        InspectorPlace{"TemplateChoice",
+                       [](WindowImageCommands& f) {
+                           QComboBox* box = f.window.Inspector()->cboTemplates;
+                           emit box->activated(box->count() - 1);
+                       }},
+        InspectorPlace{"Preferences", [](WindowImageCommands& f) { f.window.mnuOptionsClick(); }},
+        InspectorPlace{"DragInTheList", [](WindowImageCommands& f) { f.Drag(0, 1); }},
+        InspectorPlace{"FixButton", [](WindowImageCommands& f) { f.window.cmdFixClick(); }}),
+    [](const ::testing::TestParamInfo<InspectorPlace>& place) { return std::string(place.param.Name); });
 
 TEST_F(WindowImageCommands, ATemplateNamedCustomCanBeChosen)
 {
