@@ -5,9 +5,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolBar>
 
 #include "glimworth/document/image_set/format_inspector.h"
+#include "glimworth/mainwindow/icon_list_entry.h"
 #include "glimworth/mainwindow/ui/inspector_panel.h"
 #include "glimworth/mainwindow/ui/image_box.h"
 #include "main_window_fixture.h"
@@ -257,6 +260,35 @@ TEST_F(WindowImageCommands, ADelayBoxKeepsDigitsAndTheLargestRate)
     state.Document.Saved = true;
     delay->setText("7");
     EXPECT_TRUE(state.Document.Saved) << "the same rate changes nothing";
+}
+
+TEST_F(WindowImageCommands, ADelayBoxShowsTheLargestRateWholeAndKeepsItsPlaceInTheRow)
+{
+    Add(32, 32, 32);
+    Add(16, 16, 32);
+    SwitchANIMode(state, window);
+    // The text's room inside a box: its style's contents, less the text
+    // margins and the 2 pixels a line edit keeps on either side.
+    const auto room = [](QLineEdit* box) {
+        QStyleOptionFrame frame;
+        frame.initFrom(box);
+        frame.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box);
+        const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box);
+        return contents.marginsRemoved(box->textMargins()).width() - 2 * 2;
+    };
+    for (const int points : {0, 14}) { // the window's font, then a large one
+        if (points)
+            Strip()->setFont(QFont(Strip()->font().family(), points));
+        for (int i = 0; i < 2; ++i) {
+            QLineEdit* delay = Strip()->DelayBox(i);
+            delay->setText("32767");
+            EXPECT_GE(room(delay), delay->fontMetrics().horizontalAdvance("32767")) << points << " pt, box " << i;
+            EXPECT_NEAR(delay->x() + delay->width() / 2.0, IconEntryWidth / 2, 0.5) << "centred on the entry";
+            EXPECT_EQ(delay->height(), DelayBoxHeight);
+            EXPECT_EQ(delay->y(), Strip()->EntryTop(i) + IconEntryHeight(state.Document.Info(i)) - DelayBoxHeight - 2);
+        }
+        EXPECT_EQ(Strip()->EntryTop(1), 31 + 40) << "the rows stay";
+    }
 }
 
 TEST_F(WindowImageCommands, DeleteIconAsksAndKeepsTheLastImage)
