@@ -12,6 +12,7 @@
 #include <QStyleOptionFrame>
 
 #include "glimworth/mainwindow/icon_list_entry.h"
+#include "glimworth/services/ui/wheel_scroll.h"
 
 namespace glimworth {
 
@@ -162,6 +163,7 @@ IconListWidget::IconListWidget(QWidget* parent)
     scroll_->setPageStep(10);
     scroll_->setEnabled(false);
     connect(scroll_, &QScrollBar::valueChanged, this, &IconListWidget::ScrollTo);
+    ScrollWithWheel(*this, *scroll_);
 }
 
 void IconListWidget::ScrollTo(int value) { strip_->move(0, -value * IconListScrollStep); }

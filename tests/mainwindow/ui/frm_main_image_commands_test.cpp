@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolBar>
@@ -15,6 +16,7 @@
 #include "glimworth/mainwindow/ui/image_box.h"
 #include "main_window_fixture.h"
 #include "support/recording_shell_windows.h"
+#include "support/ui/pointer_input.h"
 
 using namespace glimworth;
 using namespace glimworth::test;
@@ -289,6 +291,32 @@ TEST_F(WindowImageCommands, ADelayBoxShowsTheLargestRateWholeAndKeepsItsPlaceInT
         }
         EXPECT_EQ(Strip()->EntryTop(1), 31 + 40) << "the rows stay";
     }
+}
+
+TEST_F(WindowImageCommands, TheWheelScrollsTheListButCtrlWithTheWheelDoesNothing)
+{
+    for (int i = 0; i < 8; ++i)
+        Add(48, 48, 32);
+    SwitchANIMode(state, window); // a delay box under the pointer passes the wheel on too
+    QScrollBar* bar = window.findChild<QScrollBar*>("scrIcons");
+    ASSERT_TRUE(bar->isEnabled());
+    bar->setValue(0);
+    const int16_t zoom = window.PixelSize();
+    const auto over = [this](QWidget* widget) { return widget->mapTo(&window, widget->rect().center()); };
+
+    Wheel(&window, over(Strip()->DelayBox(0)), -120, Qt::ControlModifier);
+    Wheel(&window, over(Canvas()), -120, Qt::ControlModifier);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(window.PixelSize(), zoom) << "no zoom by the wheel";
+
+    Wheel(&window, over(Strip()->DelayBox(0)));
+    const int down = bar->value();
+    EXPECT_GT(down, 0);
+    Wheel(&window, ListViewport()->mapTo(&window, QPoint(5, 5)));
+    EXPECT_GT(bar->value(), down) << "over an entry";
+    Wheel(&window, ListViewport()->mapTo(&window, QPoint(5, 5)), 120);
+    EXPECT_EQ(bar->value(), down) << "back up";
+    EXPECT_EQ(Strip()->y(), -10 * down) << "the strip follows its bar";
 }
 
 TEST_F(WindowImageCommands, DeleteIconAsksAndKeepsTheLastImage)

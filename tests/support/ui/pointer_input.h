@@ -32,8 +32,9 @@ inline void Wheel(QWidget* window, QPoint at, int delta = -120, Qt::KeyboardModi
     const QPointF global = window->mapToGlobal(QPointF(at));
     QWheelEvent event(target->mapFromGlobal(global), global, QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
                       Qt::NoScrollPhase, false);
+    // sendEvent would mark it as the program's own, which goes to one widget only.
     QSpontaneKeyEvent::setSpontaneous(&event);
-    QApplication::sendEvent(target, &event);
+    qApp->notify(target, &event);
 }
 
 } // namespace glimworth::test
