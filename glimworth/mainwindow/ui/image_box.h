@@ -47,9 +47,9 @@ private:
     mutable QImage image_;
     mutable bool stale_ = false;
     std::function<QImage()> source_;
-    bool pressed_ = false;       // the box has had a press
-    quint64 lastPress_ = 0;      // its time stamp
-    bool strayClick_ = false;    // from a stray double-click's second press to its release
+    bool pressed_ = false;    // the box has had a press
+    quint64 lastPress_ = 0;   // its time stamp
+    bool strayClick_ = false; // from a stray double-click's second press to its release
 };
 
 } // namespace glimworth

@@ -13,10 +13,7 @@
 #include "glimworth/services/xml_store.h"
 #include "glimworth/shell/ui/frm_startup.h"
 #include "glimworth/shell/ui/shell_dialogs.h"
-#include "support/counting_notifier.h"
-#include "support/recording_opener.h"
-#include "support/scripted_questions.h"
-#include "support/temp_folder.h"
+#include "shell/shell_fixture.h"
 #include "support/ui/modal.h"
 
 namespace glimworth::test {
@@ -24,24 +21,9 @@ namespace {
 
 constexpr int32_t Paint = RGB(10, 20, 30);
 
-struct StartDialogOverCanvas : ::testing::Test {
-    TempFolder folder;
-    EditorState state;
+struct StartDialogOverCanvas : ShellFixture {
     frmMain window{state};
-    ScriptedQuestions questions;
-    RecordingOpener opener;
-    platform::HelpViewer help{opener, folder.File("help")};
-    platform::Registry registry{{folder.File("user.hive"), folder.File("machine.hive")}, false};
-    CountingNotifier notifier;
-    ShellDialogs dialogs{&window, [] { return QPixmap(); },
-                         ShellContext{state,
-                                      window,
-                                      questions,
-                                      opener,
-                                      help,
-                                      {registry, notifier, "/opt/glimworth"},
-                                      folder.File("program/Templates") + "/",
-                                      folder.File("data/Templates") + "/"}};
+    ShellDialogs dialogs{&window, [] { return QPixmap(); }, ContextFor(window)};
     // Time stamps of the window system's mouse events, in milliseconds.
     int now = QTest::lastMouseTimestamp + 100000;
 
@@ -82,7 +64,7 @@ struct StartDialogOverCanvas : ::testing::Test {
     }
     QWidget* Canvas() const { return window.findChild<ImageBox*>("picIcon"); }
     QPoint CanvasMiddle() const { return Canvas()->rect().center(); }
-    int32_t PaintedCells() const
+    int PaintedCells() const
     {
         int count = 0;
         for (int y = 0; y < 16; ++y)
