@@ -265,6 +265,8 @@ void CanvasPointer::Release(int button, int shift, double x, double y)
     }
     canvas_.SetStatusPanel(3, "");
     view_.RedrawIcon(state_.Sel.Selected, false);
+    // The stroke may have filled a blank image or blanked one.
+    view_.DoReports();
     lastX_ = Reach;
     lastY_ = Reach;
     if (state_.Sel.Selected)

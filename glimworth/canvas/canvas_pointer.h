@@ -19,9 +19,10 @@ namespace glimworth {
 //
 // A press takes one undo snapshot for its whole stroke and empties the repeat
 // stack, unless it sets the hotspot (hotspot mode) or commits a floating
-// selection. A stroke handles each cell once; Shift alone makes the offset
-// from the press cell square (squares, circles, 45-degree lines). Cells
-// beyond 256 either way are ignored.
+// selection. The release repaints canvas and preview and has the inspector
+// judge the image set again. A stroke handles each cell once; Shift alone
+// makes the offset from the press cell square (squares, circles, 45-degree
+// lines). Cells beyond 256 either way are ignored.
 class CanvasPointer {
 public:
     CanvasPointer(EditorState& state, DocumentView& view, CanvasView& canvas, UniformRandom random);

@@ -12,7 +12,8 @@ namespace glimworth {
 
 // Geometry of the image list: one entry per image, stacked top to bottom.
 constexpr int IconEntryWidth = 256;
-constexpr int DelayBoxLeft = 116;
+// A frame-delay box is centred on its entry, at least this wide and wider
+// where its font needs more room for the largest rate.
 constexpr int DelayBoxWidth = 24;
 constexpr int DelayBoxHeight = 19;
 constexpr int IconListScrollStep = 10; // pixels per step of the list's scroll bar

@@ -57,6 +57,22 @@ TEST_F(PointerFixture, APencilClickPlotsOnceWithOneSnapshotAndEmptiesRepeat)
     EXPECT_EQ(Color(0, 0), Red) << "the release forgot the last cell";
 }
 
+TEST_F(PointerFixture, TheReleaseOfEveryStrokeHasTheImageSetJudgedAgain)
+{
+    for (const Tool tool : {Tool::Pencil, Tool::Fill, Tool::Line, Tool::Gradient, Tool::Select, Tool::PickColor}) {
+        Use(tool);
+        view.Reports = 0;
+        Press(1, 1);
+        Move(4, 3);
+        EXPECT_EQ(view.Reports, 0) << "not while the stroke goes on; tool " << static_cast<int>(tool);
+        Release(4, 3);
+        EXPECT_EQ(view.Reports, 1) << "tool " << static_cast<int>(tool);
+    }
+    view.Reports = 0;
+    pointer.Release(0, 0, At(2), At(2)); // a release without a button ends nothing
+    EXPECT_EQ(view.Reports, 0);
+}
+
 TEST_F(PointerFixture, ColoursFollowTheButton)
 {
     Use(Tool::Pencil);

@@ -59,16 +59,22 @@ struct ShellFixture : ::testing::Test {
     platform::HelpViewer help{opener, folder.File("help")};
     platform::Registry registry{{folder.File("user.hive"), folder.File("machine.hive")}, false};
     CountingNotifier notifier;
-    ShellContext context{state,
-                         view,
-                         questions,
-                         opener,
-                         help,
-                         {registry, notifier, "/opt/glimworth"},
-                         folder.File("program/Templates") + "/",
-                         folder.File("data/Templates") + "/",
-                         {},
-                         [] { return QDate(2024, 3, 5); }};
+    ShellContext context = ContextFor(view);
+
+    // The dialogs' context with another window as the document's view.
+    ShellContext ContextFor(DocumentView& window)
+    {
+        return {state,
+                window,
+                questions,
+                opener,
+                help,
+                {registry, notifier, "/opt/glimworth"},
+                folder.File("program/Templates") + "/",
+                folder.File("data/Templates") + "/",
+                {},
+                [] { return QDate(2024, 3, 5); }};
+    }
 
     ShellFixture()
     {

@@ -14,6 +14,7 @@
 #include "glimworth/document/commands/command_questions.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/ui/form_font.h"
+#include "glimworth/services/ui/wheel_scroll.h"
 
 namespace glimworth {
 namespace {
@@ -116,6 +117,8 @@ void frmSeq::BuildControls()
     scrFilm = new QScrollBar(Qt::Horizontal, picBackground);
     scrFilm->setObjectName("scrFilm");
     scrFilm->setGeometry(SequenceStrip::StripLeft, 46, SequenceStrip::VisibleWidth, 16);
+    ScrollWithWheel(*picIconList, *scrIcons);
+    ScrollWithWheel(*picBackground, *scrFilm);
     auto* sequence = new QVBoxLayout(fraSeq);
     for (QWidget* control : std::initializer_list<QWidget*>{lblSeq, lblIcon, picIconList, lblFilm, picBackground})
         sequence->addWidget(control);

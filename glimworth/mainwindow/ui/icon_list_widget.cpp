@@ -1,12 +1,18 @@
 #include "glimworth/mainwindow/ui/icon_list_widget.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "glimworth/mainwindow/icon_list_entry.h"
+#include "glimworth/services/ui/wheel_scroll.h"
 
 namespace glimworth {
 
@@ -27,7 +33,7 @@ void IconStrip::SetCount(int count)
         delay->setObjectName(QString("txtDelay%1").arg(Count()));
         delay->setAlignment(Qt::AlignCenter);
         delay->setFrame(true);
-        delay->resize(DelayBoxWidth, DelayBoxHeight);
+        PlaceDelayBox(delay, 0);
         delay->setVisible(delayVisible_);
         delay->installEventFilter(this);
         const int index = Count();
@@ -50,10 +56,29 @@ void IconStrip::Arrange(const std::vector<int>& tops, const std::vector<int>& he
     for (std::size_t i = 0; i < entries_.size() && i < tops.size(); ++i) {
         entries_[i].Top = tops[i];
         entries_[i].Height = heights[i];
-        entries_[i].Delay->move(DelayBoxLeft, DelayBoxTop(tops[i], heights[i]));
+        PlaceDelayBox(entries_[i].Delay, DelayBoxTop(tops[i], heights[i]));
     }
     resize(IconEntryWidth, stripHeight);
     update();
+}
+
+void IconStrip::PlaceDelayBox(QLineEdit* box, int top)
+{
+    // The box asks its style for the frame around the text, as a line edit
+    // sizes itself; the text keeps QLineEdit's own 2 pixels on either side.
+    constexpr int LineEditSideMargin = 2;
+    QStyleOptionFrame frame;
+    frame.initFrom(box);
+    frame.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box);
+    frame.state |= QStyle::State_Sunken;
+    const QMargins text = box->textMargins();
+    const QMargins contents = box->contentsMargins();
+    const int inner = box->fontMetrics().horizontalAdvance(QString::number(INT16_MAX)) + 2 * LineEditSideMargin +
+                      text.left() + text.right() + contents.left() + contents.right();
+    const int width = std::max(
+        DelayBoxWidth,
+        box->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(inner, DelayBoxHeight), box).width());
+    box->setGeometry((IconEntryWidth - width) / 2, top, width, DelayBoxHeight);
 }
 
 void IconStrip::SetDelayVisible(bool visible)
@@ -117,10 +142,15 @@ void IconStrip::mouseReleaseEvent(QMouseEvent* event)
 
 bool IconStrip::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut)
-        for (int i = 0; i < Count(); ++i)
-            if (entries_[static_cast<std::size_t>(i)].Delay == watched)
-                emit DelayLeft(i);
+    for (int i = 0; i < Count(); ++i) {
+        QLineEdit* box = entries_[static_cast<std::size_t>(i)].Delay;
+        if (box != watched)
+            continue;
+        if (event->type() == QEvent::FocusOut)
+            emit DelayLeft(i);
+        else if (event->type() == QEvent::FontChange)
+            PlaceDelayBox(box, box->y());
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -133,6 +163,7 @@ IconListWidget::IconListWidget(QWidget* parent)
     scroll_->setPageStep(10);
     scroll_->setEnabled(false);
     connect(scroll_, &QScrollBar::valueChanged, this, &IconListWidget::ScrollTo);
+    ScrollWithWheel(*this, *scroll_);
 }
 
 void IconListWidget::ScrollTo(int value) { strip_->move(0, -value * IconListScrollStep); }

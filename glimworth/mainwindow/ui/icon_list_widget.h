@@ -45,6 +45,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Sizes a delay box for its font and centres it on the entry at top.
+    static void PlaceDelayBox(QLineEdit* box, int top);
+
     struct EntryView {
         QImage Image;
         int Top = 0;

@@ -38,9 +38,18 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // Qt pairs any two quick presses into a double-click, wherever the first
+    // one landed: a click that closed a dialog over this box and a click on
+    // the box make one. Only a double-click whose first click was this box's
+    // own is one here; the other is swallowed up to its release.
+    bool FirstClickWasHere(const QMouseEvent& second) const;
+
     mutable QImage image_;
     mutable bool stale_ = false;
     std::function<QImage()> source_;
+    bool pressed_ = false;    // the box has had a press
+    quint64 lastPress_ = 0;   // its time stamp
+    bool strayClick_ = false; // from a stray double-click's second press to its release
 };
 
 } // namespace glimworth

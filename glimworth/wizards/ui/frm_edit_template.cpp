@@ -14,6 +14,7 @@
 #include "glimworth/services/path_procedures.h"
 #include "glimworth/services/text_procedures.h"
 #include "glimworth/services/ui/form_font.h"
+#include "glimworth/services/ui/wheel_scroll.h"
 #include "glimworth/wizards/ui/wizard_widgets.h"
 
 namespace glimworth {
@@ -60,6 +61,7 @@ frmEditTemplate::frmEditTemplate(WizardContext context, const std::vector<Templa
     scrItems->setObjectName("scrItems");
     scrItems->setGeometry(346, 64, 16, BoxHeight + 2);
     connect(scrItems, &QScrollBar::valueChanged, this, [this](int value) { picTray->move(0, -ScrollStep * value); });
+    ScrollWithWheel(*picBox, *scrItems);
 
     cmdAddIcon = MakeButton(this, "cmdAddIcon", "&Add Icon", QRect(12, 240, 84, 26));
     cmdDeleteIcon = MakeButton(this, "cmdDeleteIcon", "&Delete Icon", QRect(100, 240, 84, 26));

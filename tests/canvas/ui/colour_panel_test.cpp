@@ -10,6 +10,7 @@
 #include "glimworth/services/colour_procedures.h"
 #include "glimworth/services/ui/image_box.h"
 #include "support/recording_view.h"
+#include "support/ui/pointer_input.h"
 
 using namespace glimworth;
 using glimworth::test::RecordingView;
@@ -84,7 +85,7 @@ struct ColourPanelFixture : ::testing::Test {
     }
     void DoubleClick(const char* swatch)
     {
-        Mouse(Find<ImageBox>(swatch), QEvent::MouseButtonDblClick, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+        glimworth::test::DoubleClick(Find<ImageBox>(swatch), {5, 5});
     }
 };
 } // namespace

@@ -12,6 +12,7 @@
 #include "support/recording_opener.h"
 #include "support/scripted_questions.h"
 #include "support/ui/modal.h"
+#include "support/ui/pointer_input.h"
 
 namespace glimworth {
 namespace {
@@ -200,6 +201,27 @@ TEST_F(LongSequenceFixture, TheIconListScrolls)
     dialog->scrIcons->setValue(8);
     EXPECT_EQ(dialog->picIcons[0]->x(), -80);
     EXPECT_EQ(dialog->picIcons[11]->x(), 11 * 38 - 80);
+}
+
+TEST_F(LongSequenceFixture, TheWheelScrollsBothListsButNotWithCtrl)
+{
+    auto dialog = Dialog();
+    dialog->EnableSeq();
+    for (int frame = 0; frame < 12; ++frame)
+        dialog->AddFrame(frame);
+    dialog->show();
+    const struct {
+        QWidget* Entry;
+        QScrollBar* Bar;
+    } lists[] = {{dialog->picIcons[1], dialog->scrIcons}, {dialog->picFilm[1], dialog->scrFilm}};
+    for (const auto& list : lists) {
+        ASSERT_TRUE(list.Bar->isEnabled()) << list.Bar->objectName().toStdString();
+        const QPoint at = list.Entry->mapTo(dialog.get(), QPoint(5, 5));
+        test::Wheel(dialog.get(), at, -120, Qt::ControlModifier);
+        EXPECT_EQ(list.Bar->value(), 0) << list.Bar->objectName().toStdString();
+        test::Wheel(dialog.get(), at);
+        EXPECT_GT(list.Bar->value(), 0) << list.Bar->objectName().toStdString();
+    }
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "support/scripted_questions.h"
 #include "support/ui/main_window_fixture.h"
 #include "support/ui/modal.h"
+#include "support/ui/pointer_input.h"
 
 using namespace glimworth;
 
@@ -31,9 +32,9 @@ struct ColourWindowFixture : test::EditorWindowFixture {
         CellMouse(QEvent::MouseButtonPress, x, y, button);
         CellMouse(QEvent::MouseButtonRelease, x, y, button);
     }
-    void Press(QWidget* widget, Qt::MouseButton button, QEvent::Type type = QEvent::MouseButtonPress)
+    void Press(QWidget* widget, Qt::MouseButton button)
     {
-        Mouse(widget, type, QPoint(4, 4), button, button);
+        Mouse(widget, QEvent::MouseButtonPress, QPoint(4, 4), button, button);
     }
 };
 } // namespace
@@ -112,7 +113,7 @@ TEST_F(ColourWindowFixture, DoubleClickOpensPickColorOnTheForeColour)
         dialog.findChild<QLineEdit*>("txtHex")->setFocus();
         PressKey(*dialog.findChild<QLineEdit*>("txtHex"), Qt::Key_Return);
     });
-    Press(Child<ImageBox>("picForeColor"), Qt::LeftButton, QEvent::MouseButtonDblClick);
+    test::DoubleClick(Child<ImageBox>("picForeColor"), QPoint(4, 4));
     EXPECT_EQ(state.Drawing.ForeColor, RGB(16, 32, 48));
     EXPECT_EQ(Child<ImageBox>("picForeColor")->Image().pixel(0, 0), qRgb(16, 32, 48));
 }

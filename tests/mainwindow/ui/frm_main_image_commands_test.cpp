@@ -1,14 +1,22 @@
+#include <functional>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolBar>
 
 #include "glimworth/document/image_set/format_inspector.h"
+#include "glimworth/mainwindow/icon_list_entry.h"
 #include "glimworth/mainwindow/ui/inspector_panel.h"
 #include "glimworth/services/ui/image_box.h"
 #include "main_window_fixture.h"
+#include "support/recording_shell_windows.h"
+#include "support/ui/pointer_input.h"
 
 using namespace glimworth;
 using namespace glimworth::test;
@@ -154,6 +162,71 @@ TEST_F(WindowImageCommands, TheReportFollowsTheDocumentAndItsFixButtonActs)
     EXPECT_FALSE(Child("picInspector")->isVisible());
 }
 
+// Every way the image set or the template changes has the inspector judge
+// again. Two blank images report "all blank"; the images are then filled
+// behind the window's back, so only a place that redoes the report shows
+// the new verdict.
+struct InspectorPlace {
+    const char* Name;
+    std::function<void(WindowImageCommands&)> Act;
+};
+void PrintTo(const InspectorPlace& place, std::ostream* out) { *out << place.Name; }
+
+struct ReportRedone : WindowImageCommands, ::testing::WithParamInterface<InspectorPlace> {
+    RecordingShellWindows shellWindows;
+};
+
+TEST_P(ReportRedone, AfterTheChangeTheReportFollowsTheDocument)
+{
+    UseShell();
+    window.SetShellWindows(shellWindows);
+    WriteTemplate("Small", "16,16,4,0\n");
+    window.LoadTemplateList();
+    window.SelectTemplate(window.Inspector()->cboTemplates->count() - 1); // "Custom"
+    ASSERT_NO_FATAL_FAILURE(AddImage(16, 16, 32));
+    ASSERT_NO_FATAL_FAILURE(AddImage(16, 16, 32));
+    const QLabel* report = window.Inspector()->lblInspector;
+    ASSERT_EQ(report->text(), "All your icons are blank.");
+    for (int image = 0; image < 2; ++image)
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                state.Document.Pixel(image, x, y, PixelSlab::ColourPlane) = A;
+
+    GetParam().Act(*this);
+    EXPECT_NE(report->text(), "All your icons are blank.");
+    EXPECT_EQ(report->text().toStdString(), ReportOn(state.Document, state.Templates, window.CurrentTemplate()).Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryPlace, ReportRedone,
+    ::testing::Values(
+        InspectorPlace{"CanvasStroke",
+                       [](WindowImageCommands& f) {
+                           f.window.tbrToolsButtonClick(Tool::Pencil);
+                           f.CellMouse(QEvent::MouseButtonPress, 3, 3);
+                           f.CellMouse(QEvent::MouseButtonRelease, 3, 3);
+                       }},
+        InspectorPlace{"ImageListClick",
+                       [](WindowImageCommands& f) {
+                           const QPoint entry(5, f.Strip()->EntryTop(0) + 5);
+                           f.Mouse(f.Strip(), QEvent::MouseButtonPress, entry, Qt::LeftButton, Qt::LeftButton);
+                           f.Mouse(f.Strip(), QEvent::MouseButtonRelease, entry, Qt::LeftButton, Qt::NoButton);
+                       }},
+        InspectorPlace{"AddIcon",
+                       [](WindowImageCommands& f) {
+                           f.questions.ChooseFormat(31, 31, 32);
+                           f.window.mnuAddIconClick();
+                       }},
+        InspectorPlace{"TemplateChoice",
+                       [](WindowImageCommands& f) {
+                           QComboBox* box = f.window.Inspector()->cboTemplates;
+                           emit box->activated(box->count() - 1);
+                       }},
+        InspectorPlace{"Preferences", [](WindowImageCommands& f) { f.window.mnuOptionsClick(); }},
+        InspectorPlace{"DragInTheList", [](WindowImageCommands& f) { f.Drag(0, 1); }},
+        InspectorPlace{"FixButton", [](WindowImageCommands& f) { f.window.cmdFixClick(); }}),
+    [](const ::testing::TestParamInfo<InspectorPlace>& place) { return std::string(place.param.Name); });
+
 TEST_F(WindowImageCommands, ATemplateNamedCustomCanBeChosen)
 {
     UseShell();
@@ -189,6 +262,61 @@ TEST_F(WindowImageCommands, ADelayBoxKeepsDigitsAndTheLargestRate)
     state.Document.Saved = true;
     delay->setText("7");
     EXPECT_TRUE(state.Document.Saved) << "the same rate changes nothing";
+}
+
+TEST_F(WindowImageCommands, ADelayBoxShowsTheLargestRateWholeAndKeepsItsPlaceInTheRow)
+{
+    Add(32, 32, 32);
+    Add(16, 16, 32);
+    SwitchANIMode(state, window);
+    // The text's room inside a box: its style's contents, less the text
+    // margins and the 2 pixels a line edit keeps on either side.
+    const auto room = [](QLineEdit* box) {
+        QStyleOptionFrame frame;
+        frame.initFrom(box);
+        frame.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box);
+        const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box);
+        return contents.marginsRemoved(box->textMargins()).width() - 2 * 2;
+    };
+    for (const int points : {0, 14}) { // the window's font, then a large one
+        if (points)
+            Strip()->setFont(QFont(Strip()->font().family(), points));
+        for (int i = 0; i < 2; ++i) {
+            QLineEdit* delay = Strip()->DelayBox(i);
+            delay->setText("32767");
+            EXPECT_GE(room(delay), delay->fontMetrics().horizontalAdvance("32767")) << points << " pt, box " << i;
+            EXPECT_NEAR(delay->x() + delay->width() / 2.0, IconEntryWidth / 2, 0.5) << "centred on the entry";
+            EXPECT_EQ(delay->height(), DelayBoxHeight);
+            EXPECT_EQ(delay->y(), Strip()->EntryTop(i) + IconEntryHeight(state.Document.Info(i)) - DelayBoxHeight - 2);
+        }
+        EXPECT_EQ(Strip()->EntryTop(1), 31 + 40) << "the rows stay";
+    }
+}
+
+TEST_F(WindowImageCommands, TheWheelScrollsTheListButCtrlWithTheWheelDoesNothing)
+{
+    for (int i = 0; i < 8; ++i)
+        Add(48, 48, 32);
+    SwitchANIMode(state, window); // a delay box under the pointer passes the wheel on too
+    QScrollBar* bar = window.findChild<QScrollBar*>("scrIcons");
+    ASSERT_TRUE(bar->isEnabled());
+    bar->setValue(0);
+    const int16_t zoom = window.PixelSize();
+    const auto over = [this](QWidget* widget) { return widget->mapTo(&window, widget->rect().center()); };
+
+    Wheel(&window, over(Strip()->DelayBox(0)), -120, Qt::ControlModifier);
+    Wheel(&window, over(Canvas()), -120, Qt::ControlModifier);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(window.PixelSize(), zoom) << "no zoom by the wheel";
+
+    Wheel(&window, over(Strip()->DelayBox(0)));
+    const int down = bar->value();
+    EXPECT_GT(down, 0);
+    Wheel(&window, ListViewport()->mapTo(&window, QPoint(5, 5)));
+    EXPECT_GT(bar->value(), down) << "over an entry";
+    Wheel(&window, ListViewport()->mapTo(&window, QPoint(5, 5)), 120);
+    EXPECT_EQ(bar->value(), down) << "back up";
+    EXPECT_EQ(Strip()->y(), -10 * down) << "the strip follows its bar";
 }
 
 TEST_F(WindowImageCommands, DeleteIconAsksAndKeepsTheLastImage)

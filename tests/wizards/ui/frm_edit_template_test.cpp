@@ -11,6 +11,7 @@
 
 #include "glimworth/services/data_folders.h"
 #include "glimworth/wizards/ui/frm_edit_template.h"
+#include "support/ui/pointer_input.h"
 #include "wizard_fixture.h"
 
 using namespace glimworth;
@@ -110,6 +111,18 @@ TEST_F(TemplateEditor, RowsEditMoveAndCancel)
     EXPECT_EQ(editor.scrItems->value(), 0);
     editor.cmdCancel->click();
     EXPECT_EQ(TempFolder::Read(path), "16,16,1,0\r\n32,32,4,0\r\n256,256,4,1\r\n");
+}
+
+TEST_F(TemplateEditor, TheWheelScrollsTheRowsButNotWithCtrl)
+{
+    frmEditTemplate editor(Context(), std::vector<TemplateRow>(20));
+    editor.show();
+    ASSERT_TRUE(editor.scrItems->isEnabled());
+    const QPoint caption = editor.RowSet()[0].lblSize->mapTo(&editor, QPoint(5, 5));
+    Wheel(&editor, caption, -120, Qt::ControlModifier);
+    EXPECT_EQ(editor.scrItems->value(), 0);
+    Wheel(&editor, caption);
+    EXPECT_GT(editor.scrItems->value(), 0);
 }
 
 TEST_F(TemplateEditor, AnUnreadableTemplateIsReported)
