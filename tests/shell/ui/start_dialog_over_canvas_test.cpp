@@ -9,7 +9,7 @@
 #include "glimworth/document/commands/new_open_close.h"
 #include "glimworth/document/formats/ico_writer.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
-#include "glimworth/mainwindow/ui/image_box.h"
+#include "glimworth/services/ui/image_box.h"
 #include "glimworth/services/xml_store.h"
 #include "glimworth/shell/ui/frm_startup.h"
 #include "glimworth/shell/ui/shell_dialogs.h"
