@@ -132,11 +132,38 @@ TEST(HelpViewer, OpensExistingTopicPagesOnly)
     const auto page = help.Write("Tutorial.htm", "<html></html>");
     RecordingOpener opener;
     HelpViewer viewer(opener, help.Path().string());
-    EXPECT_TRUE(viewer.ShowTopic("Tutorial.htm"));
-    EXPECT_FALSE(viewer.ShowTopic("Convert.htm"));
-    EXPECT_FALSE(viewer.ShowTopic(""));
+    EXPECT_EQ(viewer.ShowTopic("Tutorial.htm"), HelpViewer::Outcome::Shown);
+    EXPECT_EQ(viewer.ShowTopic("Convert.htm"), HelpViewer::Outcome::PageMissing);
+    EXPECT_EQ(viewer.ShowTopic(""), HelpViewer::Outcome::PageMissing);
     EXPECT_EQ(opener.Opened, std::vector<std::string>{page});
+    opener.Works = false;
+    EXPECT_EQ(viewer.ShowTopic("Tutorial.htm"), HelpViewer::Outcome::NotShown);
+    EXPECT_EQ(viewer.TopicPage("Tutorial.htm"), page);
     EXPECT_EQ(HelpViewer::DefaultHelpFolder(), ProgramFolder() + "/help");
+}
+
+// The desktop's opener tells whether it showed the target by its exit
+// status; one still running after the wait is busy showing it.
+TEST(Opener, TheDesktopsVerdictIsTheOpenersExitStatus)
+{
+    TempFolder folder;
+    struct Case {
+        OpenCommand Command;
+        bool Shown;
+    };
+    const Case cases[] = {
+        {{"/bin/true", {}}, true},
+        {{"/bin/false", {}}, false},
+        {{"/bin/sh", {"-c", "exit 3"}}, false}, // xdg-open's "no method available"
+        {{"/bin/sh", {"-c", "kill -9 $$"}}, false},
+        {{folder.File("no-such-opener"), {}}, false},
+    };
+    DesktopOpener opener(std::chrono::seconds(20));
+    for (const Case& c : cases)
+        EXPECT_EQ(opener.Run(c.Command), c.Shown) << c.Command.Program << " " << (c.Command.Arguments.empty() ? "" : c.Command.Arguments.back());
+    // Away from the test's output, so that nothing waits for it to end.
+    DesktopOpener impatient(std::chrono::milliseconds(50));
+    EXPECT_TRUE(impatient.Run({"/bin/sh", {"-c", "exec sleep 30 >/dev/null 2>&1"}}));
 }
 
 TEST(Screen, DepthWithoutAWindowSystemIsThirtyTwo) { EXPECT_EQ(ScreenColorDepth(), 32); }

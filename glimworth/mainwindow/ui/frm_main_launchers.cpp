@@ -25,7 +25,10 @@ void frmMain::ConnectLaunchers()
         Action(name)->setEnabled(false);
     connect(Action("mnuOptions"), &QAction::triggered, this, &frmMain::mnuOptionsClick);
     connect(Action("mnuCustomizeIcons"), &QAction::triggered, this, &frmMain::mnuCustomizeIconsClick);
-    connect(Action("mnuContactUs"), &QAction::triggered, this, [this] { OpenSupportPage(*shell_.Opener); });
+    connect(Action("mnuContactUs"), &QAction::triggered, this, [this] {
+        if (CommandsReady())
+            OpenSupportPage(*shell_.Opener, *questions_);
+    });
     const std::pair<const char*, const char*> topics[] = {{"mnuHelpTopics", "Welcome.htm"},
                                                           {"mnuTutorial", "Tutorial.htm"}};
     for (const auto& [name, topic] : topics)
@@ -43,7 +46,11 @@ void frmMain::ShowHelp(const std::string& topic)
 
 void frmMain::SetShellServices(const ShellServices& services) { shell_ = services; }
 
-void frmMain::UpdateWeb() { glimworth::UpdateWeb(*shell_.Opener); }
+void frmMain::UpdateWeb()
+{
+    if (CommandsReady())
+        glimworth::UpdateWeb(*shell_.Opener, *questions_);
+}
 
 void frmMain::mnuCustomizeIconsClick()
 {
