@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "glimworth/dialogs/ui/editor_questions.h"
+#include "glimworth/services/no_home_notice.h"
 #include "glimworthicons/ui/frm_customize.h"
 
 // GlimworthIcons takes no arguments: it opens the Customize Icons window and
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     glimworth::platform::ShellNotifier notifier;
     const bool useNewFont = false; // this program has no editor settings
     glimworth::EditorQuestions questions(nullptr, useNewFont);
+    registry.SetInMemoryNotice([&questions] { glimworth::TellNoHomeFolder(questions, "GlimworthIcons"); });
     glimworth::icons::frmCustomize window(registry, notifier, questions);
     QObject::connect(&window, &QDialog::finished, &app, &QApplication::quit);
     window.show();

@@ -10,13 +10,15 @@ HelpViewer::HelpViewer(Opener& opener, std::string helpFolder) : opener_(opener)
 
 std::string HelpViewer::DefaultHelpFolder() { return ProgramFolder() + "/help"; }
 
-bool HelpViewer::ShowTopic(const std::string& topic)
+std::string HelpViewer::TopicPage(const std::string& topic) const { return (std::filesystem::path(helpFolder_) / topic).string(); }
+
+HelpViewer::Outcome HelpViewer::ShowTopic(const std::string& topic)
 {
-    const std::filesystem::path page = std::filesystem::path(helpFolder_) / topic;
+    const std::string page = TopicPage(topic);
     std::error_code error;
     if (topic.empty() || !std::filesystem::is_regular_file(page, error))
-        return false;
-    return opener_.Open(page.string());
+        return Outcome::PageMissing;
+    return opener_.Open(page) ? Outcome::Shown : Outcome::NotShown;
 }
 
 } // namespace glimworth::platform

@@ -14,8 +14,12 @@ public:
 
     static std::string DefaultHelpFolder();
 
-    // Opens the topic's page; false, opening nothing, when the page is missing.
-    bool ShowTopic(const std::string& topic);
+    enum class Outcome { Shown, PageMissing, NotShown };
+    // Opens the topic's page: PageMissing, opening nothing, when the page is
+    // not there; NotShown when no program could show it.
+    [[nodiscard]] Outcome ShowTopic(const std::string& topic);
+    // The topic's page file.
+    [[nodiscard]] std::string TopicPage(const std::string& topic) const;
 
 private:
     Opener& opener_;

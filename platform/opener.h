@@ -1,5 +1,7 @@
 #pragma once
+#include <chrono>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace glimworth::platform {
@@ -9,8 +11,8 @@ namespace glimworth::platform {
 class Opener {
 public:
     virtual ~Opener() = default;
-    // False when the desktop's opener could not be started.
-    virtual bool Open(const std::string& target) = 0;
+    // False when no program could show the target.
+    [[nodiscard]] virtual bool Open(const std::string& target) = 0;
 };
 
 // The program and arguments that open target: the desktop's "xdg-open" with
@@ -23,10 +25,29 @@ struct OpenCommand {
 };
 OpenCommand DesktopOpenCommand(const std::string& target);
 
-// Starts DesktopOpenCommand without waiting for it.
+// Runs DesktopOpenCommand and waits a moment for its verdict: xdg-open ends
+// at once with a failure when it finds no program for the target, and with
+// success when it handed the target over. One that is still running when the
+// wait is over is busy showing the target (some browsers keep it until they
+// close) and counts as success; it is left to run.
 class DesktopOpener : public Opener {
 public:
+    explicit DesktopOpener(std::chrono::milliseconds wait = std::chrono::seconds(2));
+    ~DesktopOpener() override;
+    DesktopOpener(const DesktopOpener&) = delete;
+    DesktopOpener& operator=(const DesktopOpener&) = delete;
+
     bool Open(const std::string& target) override;
+    // Runs command as Open runs the desktop's: false when it cannot start or
+    // ends with a status other than 0 within the wait.
+    bool Run(const OpenCommand& command);
+
+private:
+    // Collects the openers that ended after their wait.
+    void CollectEnded();
+
+    std::chrono::milliseconds wait_;
+    std::vector<pid_t> running_;
 };
 
 } // namespace glimworth::platform

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sys/file.h>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/atomic_file.h"
 #include "platform/descriptor.h"
@@ -104,10 +105,11 @@ std::vector<std::string> ClassesParts(const std::vector<std::string>& parts)
 
 } // namespace
 
-RegistryHives DefaultRegistryHives()
+RegistryHives DefaultRegistryHives(const UserEnvironment& environment)
 {
     RegistryHives hives;
-    hives.UserFile = ConfigurationFolder() + "/Tarnwick/registry.hive";
+    if (const std::string configuration = ConfigurationFolder(environment); !configuration.empty())
+        hives.UserFile = configuration + "/Tarnwick/registry.hive";
     std::string machineFolder = EnvironmentValue("GLIMWORTH_MACHINE_REGISTRY");
     if (machineFolder.empty())
         machineFolder = "/var/lib/tarnwick";
@@ -136,9 +138,29 @@ std::optional<Registry::Location> Registry::Locate(RegistryRoot root, const std:
     return std::nullopt;
 }
 
+HiveKey Registry::ReadHive(const std::string& file) const
+{
+    if (!file.empty())
+        return LoadHive(file).Root;
+    std::optional<HiveKey> hive = ParseHive(inMemoryHive_);
+    return hive ? std::move(*hive) : HiveKey{};
+}
+
 template <typename Change>
 bool Registry::ChangeHive(const Location& location, Change change)
 {
+    if (location.File.empty()) {
+        HiveKey hive = ReadHive(location.File);
+        if (!change(hive))
+            return false;
+        std::string text = FormatHive(hive);
+        if (text.size() > MaxHiveSize)
+            return false;
+        inMemoryHive_ = std::move(text);
+        if (inMemoryNotice_)
+            std::exchange(inMemoryNotice_, nullptr)();
+        return true;
+    }
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(location.File).parent_path(), error);
     const HiveLock lock(location.File);
@@ -179,7 +201,7 @@ std::vector<Registry::Location> Registry::ReadSources(RegistryRoot root, const s
 bool Registry::KeyExists(RegistryRoot root, const std::string& path) const
 {
     for (const Location& source : ReadSources(root, path))
-        if (const LoadedHive hive = LoadHive(source.File); FindKey(hive.Root, source.Parts))
+        if (const HiveKey hive = ReadHive(source.File); FindKey(hive, source.Parts))
             return true;
     return false;
 }
@@ -188,8 +210,8 @@ std::optional<RegistryValue> Registry::QueryValue(RegistryRoot root, const std::
                                                   const std::string& name) const
 {
     for (const Location& source : ReadSources(root, path)) {
-        const LoadedHive hive = LoadHive(source.File);
-        if (const HiveKey* key = FindKey(hive.Root, source.Parts))
+        const HiveKey hive = ReadHive(source.File);
+        if (const HiveKey* key = FindKey(hive, source.Parts))
             if (const RegistryValue* value = key->Value(name))
                 return *value;
     }

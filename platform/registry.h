@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/registry_hive.h"
+#include "platform/user_folders.h"
 
 namespace glimworth::platform {
 
@@ -21,9 +23,10 @@ struct RegistryHives {
 };
 
 // The user hive lies in the XDG configuration folder
-// ("Tarnwick/registry.hive"); the machine hive in /var/lib/tarnwick, or in the
-// folder that GLIMWORTH_MACHINE_REGISTRY names.
-RegistryHives DefaultRegistryHives();
+// ("Tarnwick/registry.hive"), and has no file ("") when there is no such
+// folder; the machine hive in /var/lib/tarnwick, or in the folder that
+// GLIMWORTH_MACHINE_REGISTRY names.
+RegistryHives DefaultRegistryHives(const UserEnvironment& environment = ProcessUserEnvironment());
 
 // Every call reads the hive file afresh, and every change is one locked
 // read, modify and write of the whole file, written beside it and renamed
@@ -32,7 +35,8 @@ RegistryHives DefaultRegistryHives();
 // not parse, is not a regular file or is longer than MaxHiveSize reads as
 // empty and is never overwritten; a change that would make a hive longer
 // than that is refused. Calls return whether they took effect; nothing is
-// kept open between calls.
+// kept open between calls. A user hive without a file lives in this object
+// alone, for as long as it does.
 class Registry {
 public:
     // machineWritable: whether the machine hive may be changed; by default,
@@ -52,6 +56,10 @@ public:
 
     bool MachineWritable() const { return machineWritable_; }
 
+    // Called the first time a change goes into a user hive that has no file,
+    // so that the user can be told it will not be kept.
+    void SetInMemoryNotice(std::function<void()> notice) { inMemoryNotice_ = std::move(notice); }
+
 private:
     struct Location; // a hive file and the key path inside it
     std::optional<Location> Locate(RegistryRoot root, const std::string& path, bool forWriting) const;
@@ -60,9 +68,13 @@ private:
     std::vector<Location> ReadSources(RegistryRoot root, const std::string& path) const;
     template <typename Change>
     bool ChangeHive(const Location& location, Change change);
+    // The keys of the hive in that file, or of the hive without a file.
+    HiveKey ReadHive(const std::string& file) const;
 
     RegistryHives hives_;
     bool machineWritable_;
+    std::string inMemoryHive_; // the text of the hive without a file
+    std::function<void()> inMemoryNotice_;
 };
 
 } // namespace glimworth::platform

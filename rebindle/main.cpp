@@ -1,5 +1,7 @@
+#include <iostream>
 #include <string>
 
+#include "glimworth/services/no_home_notice.h"
 #include "platform/program_folder.h"
 #include "rebindle/associations.h"
 
@@ -11,6 +13,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         commandLine += (i > 1 ? " " : "") + std::string(argv[i]);
     glimworth::platform::Registry registry;
+    registry.SetInMemoryNotice([] { std::cerr << glimworth::NoHomeFolderText("Rebindle") << '\n'; });
     glimworth::platform::ShellNotifier notifier;
     glimworth::rebindle::RunRebindle(commandLine, {registry, notifier, glimworth::platform::ProgramFolder()});
     return 0;

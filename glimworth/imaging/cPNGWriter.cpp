@@ -18,7 +18,6 @@ namespace {
 
 constexpr int FirstAfterImageData = 2; // "Title" and "Author" go before PLTE
 constexpr std::size_t LongTextLength = 1024; // longer custom texts are deflated
-constexpr std::size_t Framing = 12;           // length, type and CRC of a chunk
 
 bool IsTextId(int id) { return id >= 1 && id <= 512 && (id & (id - 1)) == 0; }
 int TextPosition(int id) { return std::countr_zero(static_cast<unsigned>(id)); }
@@ -149,23 +148,6 @@ std::vector<uint8_t> FilteredRows(const PreparedImage& image, uint32_t height, i
     return filtered;
 }
 
-// The chunks that depend on the colour type, ready to be written.
-struct EncodedImage {
-    uint8_t colorType = 0;
-    std::vector<uint8_t> palette; // PLTE data (palette images only)
-    std::optional<std::vector<uint8_t>> background;
-    std::vector<uint8_t> transparency;
-    std::vector<uint8_t> imageData;
-
-    // What the chunks besides IDAT take in the file, each with its 12 bytes
-    // of framing.
-    [[nodiscard]] std::size_t TableBytes() const
-    {
-        return (colorType == 3 ? palette.size() + Framing : 0) + (background ? background->size() + Framing : 0) + (transparency.empty() ? 0 : transparency.size() + Framing);
-    }
-    [[nodiscard]] std::size_t FileBytes() const { return TableBytes() + imageData.size() + Framing; }
-};
-
 // The bKGD data for the colour type. A palette image names the colour's
 // entry, appended (opaque, past tRNS) when missing; a full palette without
 // it gets no bKGD.
@@ -185,31 +167,6 @@ std::optional<std::vector<uint8_t>> BackgroundData(int32_t colour, uint8_t color
     if (entry < 256)
         return std::vector<uint8_t>{static_cast<uint8_t>(entry)};
     return std::nullopt;
-}
-
-std::optional<EncodedImage> EncodeImage(PreparedImage prepared, uint32_t height, int64_t filterMode, const std::optional<int32_t>& background, const platform::ZlibLibrary& zlib)
-{
-    auto compressed = zlib.Compress(FilteredRows(prepared, height, filterMode));
-    if (!compressed)
-        return std::nullopt;
-    EncodedImage encoded{prepared.colorType, std::move(prepared.palette), std::nullopt, std::move(prepared.transparency), std::move(*compressed)};
-    if (background)
-        encoded.background = BackgroundData(*background, encoded.colorType, encoded.palette);
-    return encoded;
-}
-
-// Whether the truecolour form of a palette or grey image may make the
-// smaller file. A palette pays for its table, and under the default filter
-// mode its rows of indices go unfiltered, so on small or smooth images
-// truecolour rows can win despite their width. Where the tables are a small
-// share of the file they (almost) never do, and the second encoding is
-// skipped.
-bool TruecolourMayBeSmaller(const EncodedImage& encoded)
-{
-    constexpr std::size_t TableShareDivisor = 16;
-    if (encoded.colorType != 0 && encoded.colorType != 3)
-        return false;
-    return encoded.TableBytes() * TableShareDivisor >= encoded.FileBytes();
 }
 
 } // namespace
@@ -301,13 +258,9 @@ bool cPNGWriter::SavePNG(const c32bppDIB& image, std::vector<uint8_t>& bytes, co
         return false;
     const auto width = static_cast<uint32_t>(image.Width());
     const auto height = static_cast<uint32_t>(image.Height());
-    const std::optional<int32_t> background = Has(BackgroundColor) ? std::optional(backgroundColor_) : std::nullopt;
-    auto encoded = EncodeImage(PrepareForPng(image.BitsPointer(), image.Width(), image.Height(), image.Alpha()), height, filterMode_, background, zlib);
-    if (encoded && TruecolourMayBeSmaller(*encoded))
-        if (auto truecolour = EncodeImage(PrepareTruecolour(image.BitsPointer(), image.Width(), image.Height(), image.Alpha()), height, filterMode_, background, zlib);
-            truecolour && truecolour->FileBytes() < encoded->FileBytes())
-            encoded = std::move(truecolour);
-    if (!encoded)
+    PreparedImage prepared = PrepareForPng(image.BitsPointer(), image.Width(), image.Height(), image.Alpha());
+    const auto compressed = zlib.Compress(FilteredRows(prepared, height, filterMode_));
+    if (!compressed)
         return false;
 
     std::vector<uint8_t> out(PngSignature.begin(), PngSignature.end());
@@ -315,18 +268,20 @@ bool cPNGWriter::SavePNG(const c32bppDIB& image, std::vector<uint8_t>& bytes, co
     std::vector<uint8_t> header;
     AppendBigEndian32(header, width);
     AppendBigEndian32(header, height);
-    header.insert(header.end(), {8, encoded->colorType, 0, 0, 0});
+    header.insert(header.end(), {8, prepared.colorType, 0, 0, 0});
     chunks.Add("IHDR", header);
     for (int position = 0; position < FirstAfterImageData; ++position)
         if (Has(1 << position))
             chunks.Text(PngTextProperties::Keywords[position], texts_.Text(position));
-    if (encoded->colorType == 3)
-        chunks.Add("PLTE", encoded->palette);
-    if (encoded->background)
-        chunks.Add("bKGD", *encoded->background);
-    if (!encoded->transparency.empty())
-        chunks.Add("tRNS", encoded->transparency);
-    chunks.Add("IDAT", encoded->imageData);
+    const std::optional<std::vector<uint8_t>> background =
+        Has(BackgroundColor) ? BackgroundData(backgroundColor_, prepared.colorType, prepared.palette) : std::nullopt;
+    if (prepared.colorType == 3)
+        chunks.Add("PLTE", prepared.palette);
+    if (background)
+        chunks.Add("bKGD", *background);
+    if (!prepared.transparency.empty())
+        chunks.Add("tRNS", prepared.transparency);
+    chunks.Add("IDAT", *compressed);
     if (Has(DateTime)) {
         const QDateTime& date = texts_.Date();
         const int year = date.date().year();

@@ -17,11 +17,10 @@ class c32bppDIB;
 using PngPropertyValue = std::variant<int64_t, std::string, QDateTime>;
 
 // The image object's own PNG encoder, and the holder of the properties that
-// shape its output. It picks the smallest fitting colour type (grey, palette,
-// RGB with a key colour, or RGBA; always 8 bits per sample), filters the
-// rows, deflates them through zlib at level 9 and writes the chunks. Where a
-// palette or grey image's tables make up a large share of the file, the
-// pixels are also encoded as RGB or RGBA and the smaller file is kept.
+// shape its output. It picks the colour type from the pixels (grey or a
+// palette for up to 256 distinct values, else RGB with a key colour or RGBA;
+// always 8 bits per sample), filters the rows, deflates them through zlib at
+// level 9 and writes the chunks.
 class cPNGWriter {
 public:
     // Property identifiers; each is one bit of the set of properties present.

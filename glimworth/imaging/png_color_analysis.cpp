@@ -184,22 +184,17 @@ PreparedImage TruecolourImage(const PixelSource& source, bool alpha)
 PreparedImage PrepareForPng(const uint8_t* pixels, int width, int height, bool alpha)
 {
     const PixelSource source(pixels, width, height);
-    const auto table = DistinctValues(source);
-    if (!table)
-        return PrepareTruecolour(pixels, width, height, alpha);
-    std::vector<uint8_t> alphas(table->size(), 255);
-    if (alpha)
-        for (std::size_t i = 0; i < table->size(); ++i)
-            alphas[i] = AlphaOf((*table)[i]);
-    auto grey = GreyImage(source, *table, alphas, alpha);
-    PreparedImage image = grey ? std::move(*grey) : PaletteImage(source, *table, alphas);
-    image.rowBytes = std::size_t(width) * image.bytesPerPixel;
-    return image;
-}
-
-PreparedImage PrepareTruecolour(const uint8_t* pixels, int width, int height, bool alpha)
-{
-    PreparedImage image = TruecolourImage(PixelSource(pixels, width, height), alpha);
+    PreparedImage image;
+    if (const auto table = DistinctValues(source)) {
+        std::vector<uint8_t> alphas(table->size(), 255);
+        if (alpha)
+            for (std::size_t i = 0; i < table->size(); ++i)
+                alphas[i] = AlphaOf((*table)[i]);
+        auto grey = GreyImage(source, *table, alphas, alpha);
+        image = grey ? std::move(*grey) : PaletteImage(source, *table, alphas);
+    } else {
+        image = TruecolourImage(source, alpha);
+    }
     image.rowBytes = std::size_t(width) * image.bytesPerPixel;
     return image;
 }

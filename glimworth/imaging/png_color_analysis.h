@@ -23,9 +23,4 @@ struct PreparedImage {
 // pixel counts as opaque.
 [[nodiscard]] PreparedImage PrepareForPng(const uint8_t* pixels, int width, int height, bool alpha);
 
-// The same pixels as RGB with a key colour or as RGBA, whatever their count
-// of colours: the form that holds any image, for when the table of a palette
-// or grey image costs more than it saves.
-[[nodiscard]] PreparedImage PrepareTruecolour(const uint8_t* pixels, int width, int height, bool alpha);
-
 } // namespace glimworth

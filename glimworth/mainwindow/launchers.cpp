@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "glimworth/services/language.h"
 #include "glimworth/services/path_procedures.h"
+#include "glimworth/services/text_procedures.h"
 
 namespace glimworth {
 
@@ -11,14 +13,16 @@ std::string IconCustomizerPath(const std::string& programFolder) { return AddBac
 void StartIconCustomizer(Questions& questions, platform::ProgramLauncher& launcher, const std::string& programFolder)
 {
     const std::string path = IconCustomizerPath(programFolder);
-    if (FileExists(path)) {
-        (void)launcher.StartDetached(path);
+    const bool present = FileExists(path);
+    if (present && launcher.StartDetached(path))
         return;
-    }
-    MessageBoxRequest missing;
-    missing.Text = "The Customize Icons file could not be found.  Please reinstall Glimworth.";
-    missing.Icon = MessageIcon::Critical;
-    questions.MessageBox(missing);
+    MessageBoxRequest failure;
+    failure.Text = present ? ReplaceText(GetLangString("Messages", "CustomizeIconsNotStarted",
+                                                       "The Customize Icons file %f could not be started.  Please reinstall Glimworth."),
+                                         "%f", path)
+                           : "The Customize Icons file could not be found.  Please reinstall Glimworth.";
+    failure.Icon = MessageIcon::Critical;
+    questions.MessageBox(failure);
 }
 
 namespace {

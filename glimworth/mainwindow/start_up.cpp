@@ -5,6 +5,7 @@
 #include "glimworth/document/document_operations.h"
 #include "glimworth/imaging/c32bppDIB.h"
 #include "glimworth/services/data_folders.h"
+#include "glimworth/services/no_home_notice.h"
 #include "glimworth/services/path_procedures.h"
 #include "glimworth/services/screen_check.h"
 #include "glimworth/services/template_loader.h"
@@ -12,6 +13,7 @@
 #include "glimworth/services/vb_rounding.h"
 #include "glimworth/services/xml_store.h"
 #include "platform/program_folder.h"
+#include "platform/registry.h"
 #include "platform/screen.h"
 
 namespace glimworth {
@@ -34,6 +36,12 @@ void SetSetting(EditorState& state, const std::string& key, const std::string& v
 double NumberSetting(const EditorState& state, const std::string& key, double defaultValue)
 {
     return ReadNumber(Setting(state, key, "")).value_or(defaultValue);
+}
+
+// A store's file in the data folder; "" (kept in memory) without one.
+std::string StoreFile(const std::string& dataFolder, const std::string& name)
+{
+    return dataFolder.empty() ? std::string() : dataFolder + name;
 }
 
 std::string LoadStore(const std::string& fileName)
@@ -93,6 +101,7 @@ StartUpEnvironment MachineEnvironment(const std::string& commandLine)
 {
     StartUpEnvironment environment;
     environment.DataFolder = GetDataFolder();
+    environment.StoresInMemory = environment.DataFolder.empty() || platform::DefaultRegistryHives().UserFile.empty();
     environment.BuiltInTemplatesFolder = platform::ProgramFolder() + "/Templates/";
     environment.UserTemplatesFolder = GetTemplatesFolder();
     environment.ZlibEnabled = c32bppDIB::isZlibEnabled();
@@ -117,11 +126,13 @@ void CheckZlib(Questions& questions, bool zlibEnabled)
 
 StartUpBegun BeginStartUp(EditorState& state, Questions& questions, const StartUpEnvironment& environment)
 {
-    state.SettingsFile = environment.DataFolder + "settings.xml";
-    state.MessagesFile = environment.DataFolder + "messages.xml";
+    state.SettingsFile = StoreFile(environment.DataFolder, "settings.xml");
+    state.MessagesFile = StoreFile(environment.DataFolder, "messages.xml");
     state.SettingsXml = LoadStore(state.SettingsFile);
     state.MessagesXml = LoadStore(state.MessagesFile);
     CheckZlib(questions, environment.ZlibEnabled);
+    if (environment.StoresInMemory)
+        TellNoHomeFolder(questions, "Glimworth");
     LoadTemplates(state.Templates, questions, environment.BuiltInTemplatesFolder, environment.UserTemplatesFolder);
     state.UseNewFont = ChooseFont(state, environment.SegoeUIInstalled);
 

@@ -21,7 +21,10 @@ namespace glimworth {
 
 // What start-up takes from the machine; tests give their own.
 struct StartUpEnvironment {
-    std::string DataFolder; // settings.xml and messages.xml, with a trailing "/"
+    std::string DataFolder; // settings.xml and messages.xml, with a trailing "/"; "" for none
+    // No home folder was found: the settings and the user's registry keys
+    // are kept only for this session.
+    bool StoresInMemory = false;
     std::string BuiltInTemplatesFolder;
     std::string UserTemplatesFolder;
     bool ZlibEnabled = true;
@@ -38,7 +41,9 @@ struct StartUpBegun {
     bool ShowSplash = false;
 };
 // Loads the settings and messages documents (a text without "<" counts as
-// empty), checks the compression library, loads the templates, chooses the
+// empty; without a data folder both live in memory only), checks the
+// compression library, tells the user when the stores are kept in memory
+// only, loads the templates, chooses the
 // font ("Settings\UseFont", else whether "Segoe UI" is installed, written
 // back), marks "Settings\ExitOK" "False" and sets the drawing defaults.
 StartUpBegun BeginStartUp(EditorState& state, Questions& questions, const StartUpEnvironment& environment);

@@ -23,22 +23,29 @@ std::string EnsureFolders(std::string path, std::initializer_list<const char*> l
 
 } // namespace
 
-std::string GetSpecialFolder(SpecialFolder folder)
+std::string GetSpecialFolder(SpecialFolder folder, const platform::UserEnvironment& environment)
 {
-    return folder == SpecialFolder::Desktop ? platform::DesktopFolder() : platform::ApplicationDataFolder();
+    return folder == SpecialFolder::Desktop ? platform::DesktopFolder(environment)
+                                            : platform::ApplicationDataFolder(environment);
 }
 
-std::string GetDataFolder()
+std::string GetDataFolder(const platform::UserEnvironment& environment)
 {
-    const std::string applicationData = GetSpecialFolder(SpecialFolder::ApplicationData);
+    const std::string applicationData = GetSpecialFolder(SpecialFolder::ApplicationData, environment);
+    if (applicationData.empty())
+        return {};
     // A new account may not have its data folder yet.
-    if (!applicationData.empty() && !PathExists(applicationData)) {
+    if (!PathExists(applicationData)) {
         std::error_code ignored;
         std::filesystem::create_directories(applicationData, ignored);
     }
     return EnsureFolders(AddBackslash(applicationData), {"Tarnwick", "Glimworth"});
 }
 
-std::string GetTemplatesFolder() { return EnsureFolders(GetDataFolder(), {"Templates"}); }
+std::string GetTemplatesFolder(const platform::UserEnvironment& environment)
+{
+    const std::string dataFolder = GetDataFolder(environment);
+    return dataFolder.empty() ? std::string() : EnsureFolders(dataFolder, {"Templates"});
+}
 
 } // namespace glimworth

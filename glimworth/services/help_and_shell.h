@@ -8,10 +8,12 @@
 namespace glimworth {
 
 // Opens a help topic ("Welcome.htm") in the browser; a missing page is
-// reported as a missing help file.
+// reported as a missing help file, a page that no program could show as
+// such, naming the page's file.
 void ShowHelpTopic(const std::string& topic, Questions& questions, platform::HelpViewer& viewer);
 
-// Hands a web address or a file to the desktop; whether it opened is not checked.
-void ShellOpen(const std::string& target, platform::Opener& opener);
+// Hands a web address or a file to the desktop; when no program could show
+// it, says so, naming it.
+void ShellOpen(const std::string& target, platform::Opener& opener, Questions& questions);
 
 } // namespace glimworth

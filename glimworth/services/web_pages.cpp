@@ -14,8 +14,11 @@ std::string UpdatePageAddress() { return ActionPage("update"); }
 
 std::string SupportPageAddress() { return std::string(MakerSite) + "/support/"; }
 
-void UpdateWeb(platform::Opener& opener) { ShellOpen(UpdatePageAddress(), opener); }
+void UpdateWeb(platform::Opener& opener, Questions& questions) { ShellOpen(UpdatePageAddress(), opener, questions); }
 
-void OpenSupportPage(platform::Opener& opener) { ShellOpen(SupportPageAddress(), opener); }
+void OpenSupportPage(platform::Opener& opener, Questions& questions)
+{
+    ShellOpen(SupportPageAddress(), opener, questions);
+}
 
 } // namespace glimworth

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "glimworth/services/questions.h"
 #include "platform/opener.h"
 
 namespace glimworth {
@@ -19,8 +20,9 @@ inline constexpr const char* MakerSite = "https://www.tarnwick.example";
 [[nodiscard]] std::string SupportPageAddress();
 
 // Help > Check for Update's page (also offered by the update reminder and
-// the start dialog) and Help > Technical Support.
-void UpdateWeb(platform::Opener& opener);
-void OpenSupportPage(platform::Opener& opener);
+// the start dialog) and Help > Technical Support; a page that no program
+// could show is reported (ShellOpen).
+void UpdateWeb(platform::Opener& opener, Questions& questions);
+void OpenSupportPage(platform::Opener& opener, Questions& questions);
 
 } // namespace glimworth

@@ -16,7 +16,7 @@ void FinishFileTypes(ShellContext& context, const FileTypeChoices& choices)
         for (const char* key : {"Settings\\CheckICO", "Settings\\CheckCUR", "Settings\\CheckANI"})
             SetXMLString(key, "0", context.State.SettingsXml);
     if (choices.GoOnline)
-        ShellOpen(ActionPage("start"), context.Opener);
+        ShellOpen(ActionPage("start"), context.Opener, context.Ask);
     if (choices.ShowTutorial)
         ShowHelpTopic("Tutorial.htm", context.Ask, context.Help);
 }

@@ -1,12 +1,13 @@
 #include "glimworth/imaging/c32bppDIB.h"
+#include "glimworth/imaging/png_format.h"
 #include "glimworth/services/special_colors.h"
 #include "platform/zlib_library.h"
 #include "png_test_files.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
+#include <optional>
 #include <random>
 
 namespace glimworth {
@@ -72,27 +73,63 @@ std::string ImageDifference(const c32bppDIB& a, const c32bppDIB& b)
     return {};
 }
 
+// The filter-type byte of every row.
+std::vector<uint8_t> RowFilters(const std::vector<uint8_t>& png)
+{
+    const std::vector<uint8_t> header = ChunkData(png, "IHDR");
+    const std::size_t width = ReadBigEndian32(&header.at(0)), height = ReadBigEndian32(&header.at(4));
+    const std::size_t samples = header.at(9) == 6 ? 4 : header.at(9) == 2 ? 3 : 1;
+    const std::size_t rowBytes = 1 + width * samples;
+    std::vector<uint8_t> rows(height * rowBytes);
+    EXPECT_EQ(platform::ZlibLibrary::Open().Uncompress(ChunkData(png, "IDAT"), rows), rows.size());
+    std::vector<uint8_t> filters;
+    for (std::size_t y = 0; y < height; ++y)
+        filters.push_back(rows[y * rowBytes]);
+    return filters;
+}
+
 struct WriterCase {
     const char* what;
     c32bppDIB image;
     int colourType;
     bool keyed;
+    uint8_t defaultFilter; // on every row under filter mode 0
+    // The exact PLTE and tRNS data, where the case fixes them.
+    std::optional<std::vector<uint8_t>> palette = std::nullopt;
+    std::optional<std::vector<uint8_t>> transparency = std::nullopt;
 };
+
+std::vector<uint8_t> RedRamp()
+{
+    std::vector<uint8_t> palette;
+    for (int red = 0; red < 256; ++red)
+        palette.insert(palette.end(), {static_cast<uint8_t>(red), 0, 0});
+    return palette;
+}
 
 std::vector<WriterCase> WriterCases()
 {
     std::mt19937 random(5);
     auto any = [&](int n) { return static_cast<int32_t>(random() % static_cast<uint32_t>(n)); };
+    constexpr uint8_t None = 0, Paeth = 4;
     std::vector<WriterCase> cases;
-    cases.push_back({"grey with a key level", MakeImage(9, 7, [&](int x, int) -> Pixel { return x == 3 ? Pixel{0, 0} : Pixel{any(200) * 0x010101, 255}; }), 0, true});
-    cases.push_back({"fully transparent", MakeImage(4, 3, [](int, int) { return Pixel{0x123456, 0}; }), 0, true});
-    // Palette cases spread their colours over enough pixels that the table pays off.
-    cases.push_back({"grey with a half-transparent level", MakeImage(24, 24, [&](int x, int y) -> Pixel { return {any(6) * 40 * 0x010101, x == y ? 100 : 255}; }), 3, true});
-    cases.push_back({"palette with transparent entries", MakeImage(24, 24, [&](int x, int y) -> Pixel { return {any(6) * 0x203040, (x + y) % 3 == 0 ? 50 * any(4) : 255}; }), 3, true});
-    cases.push_back({"256 colours scattered", MakeImage(48, 48, [&](int x, int y) -> Pixel { return {(y * 48 + x < 256 ? y * 48 + x : any(256)) * 0x000101 + 7, 255}; }), 3, false});
-    cases.push_back({"256 colours on few pixels: RGB, smaller than the palette", MakeImage(16, 16, [](int x, int y) -> Pixel { return {(y * 16 + x) * 0x000101 + 7, 255}; }), 2, true});
-    cases.push_back({"257 colours, opaque and transparent: RGB with a key", MakeImage(17, 17, [](int x, int y) -> Pixel { return {(y * 17 + x) * 0x010203, (x == 16 && y == 16) ? 0 : 255}; }), 2, true});
-    cases.push_back({"RGBA", MakeImage(20, 19, [&](int, int) -> Pixel { return {any(1 << 24), any(256)}; }), 6, false});
+    cases.push_back({"grey with a key level", MakeImage(9, 7, [&](int x, int) -> Pixel { return x == 3 ? Pixel{0, 0} : Pixel{any(200) * 0x010101, 255}; }), 0, true, None});
+    cases.push_back({"fully transparent", MakeImage(4, 3, [](int, int) { return Pixel{0x123456, 0}; }), 0, true, None, std::nullopt, std::vector<uint8_t>{0, 0}});
+    cases.push_back({"grey with a half-transparent level", MakeImage(5, 5, [&](int x, int y) -> Pixel { return {(x * 40) * 0x010101, x == y ? 100 : 255}; }), 3, true, None});
+    cases.push_back({"palette with transparent entries", MakeImage(8, 8, [&](int x, int y) -> Pixel { return {any(6) * 0x203040, (x + y) % 3 == 0 ? 50 * any(4) : 255}; }), 3, true, None});
+    cases.push_back({"one transparent pixel among three colours: it leads the palette, the opaque entries follow in reverse",
+                     MakeImage(4, 1, [](int x, int) -> Pixel {
+                         const Pixel pixels[] = {{RGB(255, 0, 0), 255}, {0, 0}, {RGB(0, 255, 0), 255}, {RGB(0, 0, 255), 255}};
+                         return pixels[x];
+                     }),
+                     3, true, None, std::vector<uint8_t>{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255}, std::vector<uint8_t>{0}});
+    cases.push_back({"256 colours scattered", MakeImage(48, 48, [&](int x, int y) -> Pixel { return {(y * 48 + x < 256 ? y * 48 + x : any(256)) * 0x000101 + 7, 255}; }), 3, false, None});
+    cases.push_back({"256 reds: a full palette in ascending order", MakeImage(16, 16, [](int x, int y) -> Pixel { return {y * 16 + x, 255}; }), 3, false, None, RedRamp()});
+    cases.push_back({"257 colours: RGB with the first free blue as key",
+                     MakeImage(17, 16, [](int x, int y) -> Pixel { return {y * 17 + x < 256 ? y * 17 + x : RGB(0, 255, 0), 255}; }),
+                     2, true, Paeth, std::nullopt, std::vector<uint8_t>{0, 1, 0, 1, 0, 1}});
+    cases.push_back({"257 colours, opaque and transparent: RGB with a key", MakeImage(17, 17, [](int x, int y) -> Pixel { return {(y * 17 + x) * 0x010203, (x == 16 && y == 16) ? 0 : 255}; }), 2, true, Paeth});
+    cases.push_back({"RGBA", MakeImage(20, 19, [&](int, int) -> Pixel { return {any(1 << 24), any(256)}; }), 6, false, Paeth});
     return cases;
 }
 
@@ -109,6 +146,13 @@ TEST(PngWriter, RoundTripsAreExactForEveryColourTypeAndFilterMode)
             const std::vector<uint8_t> png = OwnPng(c.image, mode);
             EXPECT_EQ(ColourType(png), c.colourType) << c.what;
             EXPECT_EQ(HasChunk(png, "tRNS"), c.keyed) << c.what;
+            if (mode == 0) {
+                EXPECT_EQ(RowFilters(png), std::vector<uint8_t>(static_cast<std::size_t>(c.image.Height()), c.defaultFilter)) << c.what;
+                if (c.palette)
+                    EXPECT_EQ(ChunkData(png, "PLTE"), *c.palette) << c.what;
+                if (c.transparency)
+                    EXPECT_EQ(ChunkData(png, "tRNS"), *c.transparency) << c.what;
+            }
             files.push_back(dir.File("case" + std::to_string(files.size()) + ".png"));
             test::WriteBytes(files.back(), png);
             sources.push_back(&c.image);
@@ -127,11 +171,7 @@ TEST(PngWriter, RoundTripsAreExactForEveryColourTypeAndFilterMode)
 TEST(PngWriter, PaletteLayoutAndTheColourCountLimit)
 {
     // Transparent entries come first and tRNS holds exactly those.
-    std::mt19937 random(3);
-    const c32bppDIB mixed = MakeImage(32, 32, [&](int, int) -> Pixel {
-        const int kind = static_cast<int>(random() % 4);
-        return {kind * 0x111111, kind == 1 ? 0 : kind == 2 ? 128 : 255};
-    });
+    const c32bppDIB mixed = MakeImage(4, 1, [](int x, int) -> Pixel { return {x * 0x111111, x == 0 ? 255 : x == 1 ? 0 : x == 2 ? 128 : 255}; });
     const std::vector<uint8_t> png = OwnPng(mixed);
     ASSERT_EQ(ColourType(png), 3);
     EXPECT_EQ(ChunkData(png, "tRNS").size(), 2u);
@@ -159,59 +199,54 @@ TEST(PngWriter, PaletteLayoutAndTheColourCountLimit)
     EXPECT_EQ(ColourType(OwnPng(dense)), 0);
 }
 
-// A small icon of up to 256 colours, half of them with partial alpha: its
-// palette and tRNS would outweigh the pixels, so it goes out as RGBA, no
-// larger than the bridge writes it, exact, and with the same other chunks.
-TEST(PngWriter, SmallImagesSkipATableThatCostsMoreThanItSaves)
+// bKGD takes the form of the colour type: a grey level, an RGB triple, or
+// a palette index, for which a missing colour is appended to a palette with
+// room and left out (the save going on) when the palette is full.
+TEST(PngWriter, BackgroundColourInEveryColourType)
 {
-    constexpr int Side = 16;
+    constexpr int32_t Background = 0x0A0B0C; // red 0x0C, green 0x0B, blue 0x0A
+    struct Case {
+        const char* what;
+        c32bppDIB image;
+        int colourType;
+        std::vector<uint8_t> background; // empty: no bKGD
+        std::size_t paletteEntries = 0;
+    };
     std::mt19937 random(16);
-    const c32bppDIB icon = MakeImage(Side, Side, [&](int x, int y) -> Pixel {
-        const double distance = std::hypot(x - 7.5, y - 7.5) / 8;
-        const int alpha = distance > 1 ? 0 : distance > 0.8 ? static_cast<int>((1 - distance) * 5 * 255) : 255;
-        return {x * 16 | y * 16 << 8 | static_cast<int>(120 + random() % 16) << 16, alpha};
-    });
-    std::vector<uint8_t> bridge;
-    ASSERT_TRUE(c32bppDIB(icon).SaveToStream_PNG(bridge));
-    const std::vector<uint8_t> own = OwnPng(icon);
-    EXPECT_EQ(ColourType(own), 6);
-    EXPECT_LE(own.size(), bridge.size());
-
-    c32bppDIB described = icon;
-    ASSERT_TRUE(described.PngPropertySet(1, std::string("Small")));
-    ASSERT_TRUE(described.PngPropertySet(cPNGWriter::DateTime, QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9))));
-    ASSERT_TRUE(described.PngPropertySet(cPNGWriter::BackgroundColor, int64_t{0x0A0B0C}));
-    std::vector<uint8_t> png;
-    ASSERT_TRUE(described.SaveToStream_PNG(png));
-    std::vector<std::string> order;
-    for (const PngChunk& c : ChunksOf(png))
-        order.push_back(c.type);
-    EXPECT_EQ(order, (std::vector<std::string>{"IHDR", "tEXt", "bKGD", "IDAT", "tIME", "IEND"}));
-    EXPECT_EQ(ChunkData(png, "bKGD"), (std::vector<uint8_t>{0, 0x0C, 0, 0x0B, 0, 0x0A}));
-    for (const test::ReadingPath& path : test::AllReadingPaths) {
-        c32bppDIB back(path.options);
-        ASSERT_TRUE(back.LoadPicture_Stream(png)) << path.name;
-        EXPECT_EQ(ImageDifference(back, icon), "") << path.name;
+    const Case cases[] = {
+        {"grey", MakeImage(3, 1, [](int x, int) -> Pixel { return {x * 0x404040, 255}; }), 0, {0, 0x0C}},
+        {"RGBA", MakeImage(16, 17, [&](int, int) -> Pixel { return {static_cast<int32_t>(random() % (1 << 24)), static_cast<int32_t>(random() % 256)}; }), 6, {0, 0x0C, 0, 0x0B, 0, 0x0A}},
+        {"palette with room", MakeImage(2, 1, [](int x, int) -> Pixel { return {x == 0 ? RGB(255, 0, 0) : RGB(0, 0, 255), 255}; }), 3, {2}, 3},
+        {"full palette", MakeImage(16, 16, [](int x, int y) -> Pixel { return {y * 16 + x, 255}; }), 3, {}, 256},
+    };
+    for (const Case& c : cases) {
+        c32bppDIB described = c.image;
+        ASSERT_TRUE(described.PngPropertySet(cPNGWriter::BackgroundColor, int64_t{Background}));
+        ASSERT_TRUE(described.PngPropertySet(cPNGWriter::FilterMode, int64_t{0}));
+        std::vector<uint8_t> png;
+        ASSERT_TRUE(described.SaveToStream_PNG(png)) << c.what;
+        EXPECT_EQ(ColourType(png), c.colourType) << c.what;
+        EXPECT_EQ(HasChunk(png, "bKGD"), !c.background.empty()) << c.what;
+        EXPECT_EQ(ChunkData(png, "bKGD"), c.background) << c.what;
+        EXPECT_EQ(ChunkData(png, "PLTE").size(), c.paletteEntries * 3) << c.what;
+        if (c.colourType == 3 && !c.background.empty()) {
+            const std::vector<uint8_t> palette = ChunkData(png, "PLTE");
+            EXPECT_EQ(std::vector<uint8_t>(palette.end() - 3, palette.end()), (std::vector<uint8_t>{0x0C, 0x0B, 0x0A})) << c.what;
+        }
+        c32bppDIB back(test::OwnWithZlib.options);
+        ASSERT_TRUE(back.LoadPicture_Stream(png)) << c.what;
+        EXPECT_EQ(ImageDifference(back, c.image), "") << c.what;
     }
-    TempFolder dir;
-    test::WriteBytes(dir.File("small.png"), png);
-    EXPECT_TRUE(test::PngcheckAccepts({dir.File("small.png")}));
 }
 
 TEST(PngWriter, FilterModesOutsideTheRangeActAsTheDefault)
 {
-    const platform::ZlibLibrary zlib = platform::ZlibLibrary::Open();
     constexpr int Side = 20;
     const c32bppDIB rgba = MakeImage(Side, Side, [](int x, int y) -> Pixel { return {x * 0x3050 + y * 0x700000, 200 - x}; });
     auto filters = [&](int mode) {
         const std::vector<uint8_t> png = OwnPng(rgba, mode);
         EXPECT_EQ(ColourType(png), 6);
-        std::vector<uint8_t> rows(Side * (1 + Side * 4));
-        EXPECT_EQ(zlib.Uncompress(ChunkData(png, "IDAT"), rows), rows.size());
-        std::vector<uint8_t> types;
-        for (int y = 0; y < Side; ++y)
-            types.push_back(rows[y * (1 + Side * 4)]);
-        return types;
+        return RowFilters(png);
     };
     EXPECT_EQ(filters(0), std::vector<uint8_t>(Side, 4));
     EXPECT_EQ(filters(7), filters(0));
@@ -222,8 +257,7 @@ TEST(PngWriter, FilterModesOutsideTheRangeActAsTheDefault)
 
 TEST(PngWriter, TextDateAndBackgroundChunksInTheirPlaces)
 {
-    std::mt19937 random(4);
-    c32bppDIB image = MakeImage(32, 32, [&](int, int) -> Pixel { return {static_cast<int32_t>(random() % 2) * 0x400000 + static_cast<int32_t>(random() % 2) * 0x40, 255}; });
+    c32bppDIB image = MakeImage(2, 2, [](int x, int y) -> Pixel { return {x * 0x400000 + y * 0x40, 255}; });
     ASSERT_TRUE(image.PngPropertySet(2, std::string("An author")));
     ASSERT_TRUE(image.PngPropertySet(1, std::string("Line one\r\nline two\rthree")));
     ASSERT_TRUE(image.PngPropertySet(512, std::string("bell \a rings")));

@@ -26,8 +26,9 @@ TemplateTable TemplatesNamed(std::initializer_list<const char*> names)
 TEST(Launchers, WebPagesOfTheMakersSite)
 {
     RecordingOpener opener;
-    UpdateWeb(opener);
-    OpenSupportPage(opener);
+    ScriptedQuestions questions;
+    UpdateWeb(opener, questions);
+    OpenSupportPage(opener, questions);
     const std::string version = VersionNumbers();
     EXPECT_EQ(opener.Opened, (std::vector<std::string>{
                                  std::string(MakerSite) + "/do/action.aspx?action=update&app=gw&version=" + version,
@@ -38,6 +39,21 @@ TEST(Launchers, WebPagesOfTheMakersSite)
     EXPECT_EQ(query.queryItems()[1].first, "app");
     EXPECT_EQ(query.queryItems()[2].first, "version");
     EXPECT_EQ(std::count(version.begin(), version.end(), '.'), 2) << "major, minor and revision";
+}
+
+// Where no program can show a page, each launcher says so once, naming it.
+TEST(Launchers, AWebPageThatNothingShowsIsReportedOnce)
+{
+    RecordingOpener opener;
+    opener.Works = false;
+    ScriptedQuestions questions;
+    questions.AnswerMessageBox(AnswerOK).AnswerMessageBox(AnswerOK);
+    UpdateWeb(opener, questions);
+    OpenSupportPage(opener, questions);
+    const auto asked = questions.AskedOf<MessageBoxRequest>();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].Text, "No program could show the web page " + UpdatePageAddress() + ".  Please install a web browser.");
+    EXPECT_EQ(asked[1].Text, "No program could show the web page " + SupportPageAddress() + ".  Please install a web browser.");
 }
 
 TEST(Launchers, TheCustomizerStartsFromBesideTheEditorOrIsReportedMissing)
@@ -57,6 +73,14 @@ TEST(Launchers, TheCustomizerStartsFromBesideTheEditorOrIsReportedMissing)
     folder.Write("glimworthicons", "");
     StartIconCustomizer(questions, launcher, folder.Path().string());
     EXPECT_EQ(launcher.Started, std::vector<std::string>{folder.File("glimworthicons")});
+    EXPECT_EQ(questions.AskedOf<MessageBoxRequest>().size(), 1u);
+
+    launcher.Works = false;
+    questions.AnswerMessageBox(AnswerOK);
+    StartIconCustomizer(questions, launcher, folder.Path().string());
+    ASSERT_EQ(questions.AskedOf<MessageBoxRequest>().size(), 2u);
+    EXPECT_EQ(questions.AskedOf<MessageBoxRequest>()[1].Text,
+              "The Customize Icons file " + folder.File("glimworthicons") + " could not be started.  Please reinstall Glimworth.");
 }
 
 TEST(Launchers, TheDefaultTemplateIsTheLastWindowsVista)

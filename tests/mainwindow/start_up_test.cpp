@@ -265,6 +265,29 @@ TEST_F(StartUpRun, AMissingCompressionLibraryIsNoticedAndStartUpGoesOn)
     EXPECT_EQ(notice.Title, "Glimworth");
 }
 
+// Without a home folder the settings live in memory for the session; the
+// user is told so, and start-up writes no file anywhere.
+TEST_F(StartUpRun, WithoutAHomeFolderTheSettingsStayInMemoryAndTheUserIsTold)
+{
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::create_directory(folder.File("work"));
+    std::filesystem::current_path(folder.File("work"));
+    environment.DataFolder = "";
+    environment.StoresInMemory = true;
+    questions.AnswerMessageBox(AnswerOK);
+    EXPECT_FALSE(Run().Quit);
+    EXPECT_EQ(state.SettingsFile, "");
+    EXPECT_EQ(state.MessagesFile, "");
+    EXPECT_EQ(GetXMLString("Settings\\NumberOfUses", state.SettingsXml, ""), "1");
+    EXPECT_TRUE(std::filesystem::is_empty(folder.File("work"))) << "no settings.xml below the current folder";
+    const std::vector<MessageBoxRequest> told = questions.AskedOf<MessageBoxRequest>();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].Text, "No home folder was found for your account, so Glimworth cannot save your settings.  "
+                            "They are kept only until Glimworth closes.");
+    EXPECT_EQ(told[0].Icon, MessageIcon::Exclamation);
+    std::filesystem::current_path(previous);
+}
+
 TEST_F(StartUpRun, ARequestShowsTheRequestDialogAndLeavesTheSettingsFileAlone)
 {
     WriteSettings({{"Startup", "1"}, {"NumberOfUses", "2"}});

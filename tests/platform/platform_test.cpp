@@ -1,6 +1,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "platform/folder_listing.h"
 #include "platform/help_viewer.h"
@@ -9,23 +12,50 @@
 #include "platform/program_launcher.h"
 #include "platform/screen.h"
 #include "platform/user_folders.h"
+#include "support/fake_user_environment.h"
 #include "support/recording_opener.h"
 #include "support/temp_folder.h"
 
 namespace glimworth::platform {
 namespace {
 
-TEST(UserFolders, ApplicationDataFollowsXdgDataHome)
+// An XDG variable counts when it holds an absolute path; the home folder is
+// $HOME when absolute, else the account's entry in the password database;
+// without either a folder is unknown rather than relative or at the root.
+TEST(UserFolders, FollowXdgVariablesThenHomeThenThePasswordDatabase)
 {
-    ::setenv("HOME", "/home/someone", 1);
-    ::setenv("XDG_DATA_HOME", "/data/here/", 1);
-    EXPECT_EQ(ApplicationDataFolder(), "/data/here");
-    ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
-    EXPECT_EQ(ApplicationDataFolder(), "/home/someone/.local/share");
-    ::unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(ApplicationDataFolder(), "/home/someone/.local/share");
-    ::unsetenv("HOME");
-    EXPECT_EQ(ApplicationDataFolder(), "");
+    struct Case {
+        std::map<std::string, std::string> Variables;
+        std::string AccountHome;
+        std::string Home, Data, Configuration, Desktop;
+    };
+    const Case cases[] = {
+        {{{"HOME", "/home/someone"}, {"XDG_DATA_HOME", "/data/here/"}}, "/home/account",
+         "/home/someone", "/data/here", "/home/someone/.config", "/home/someone/Desktop"},
+        {{{"HOME", "/home/someone"}, {"XDG_DATA_HOME", "relative/ignored"}}, "/home/account",
+         "/home/someone", "/home/someone/.local/share", "/home/someone/.config", "/home/someone/Desktop"},
+        {{}, "/home/account", "/home/account", "/home/account/.local/share", "/home/account/.config", "/home/account/Desktop"},
+        {{{"HOME", ""}, {"XDG_DATA_HOME", "data"}, {"XDG_CONFIG_HOME", "config"}}, "/home/account",
+         "/home/account", "/home/account/.local/share", "/home/account/.config", "/home/account/Desktop"},
+        {{{"HOME", "relative"}}, "/home/account", "/home/account", "/home/account/.local/share", "/home/account/.config", "/home/account/Desktop"},
+        {{{"XDG_DATA_HOME", "/data"}, {"XDG_CONFIG_HOME", "/conf"}}, "", "", "/data", "/conf", ""},
+        {{{"XDG_DATA_HOME", "data"}}, "", "", "", "", ""},
+        {{}, "relative", "", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        const UserEnvironment environment = test::FakeUserEnvironment(c.Variables, c.AccountHome);
+        const std::string what = "HOME \"" + environment.Variable("HOME") + "\", account \"" + c.AccountHome + "\"";
+        EXPECT_EQ(HomeFolder(environment), c.Home) << what;
+        EXPECT_EQ(ApplicationDataFolder(environment), c.Data) << what;
+        EXPECT_EQ(ConfigurationFolder(environment), c.Configuration) << what;
+        EXPECT_EQ(DesktopFolder(environment), c.Desktop) << what;
+    }
+}
+
+TEST(UserFolders, TheAccountHomeComesFromThePasswordDatabase)
+{
+    const passwd* entry = ::getpwuid(::getuid());
+    EXPECT_EQ(ProcessUserEnvironment().AccountHome(), entry && entry->pw_dir ? entry->pw_dir : "");
 }
 
 TEST(UserFolders, DesktopFollowsTheUserDirsFile)
@@ -102,11 +132,38 @@ TEST(HelpViewer, OpensExistingTopicPagesOnly)
     const auto page = help.Write("Tutorial.htm", "<html></html>");
     RecordingOpener opener;
     HelpViewer viewer(opener, help.Path().string());
-    EXPECT_TRUE(viewer.ShowTopic("Tutorial.htm"));
-    EXPECT_FALSE(viewer.ShowTopic("Convert.htm"));
-    EXPECT_FALSE(viewer.ShowTopic(""));
+    EXPECT_EQ(viewer.ShowTopic("Tutorial.htm"), HelpViewer::Outcome::Shown);
+    EXPECT_EQ(viewer.ShowTopic("Convert.htm"), HelpViewer::Outcome::PageMissing);
+    EXPECT_EQ(viewer.ShowTopic(""), HelpViewer::Outcome::PageMissing);
     EXPECT_EQ(opener.Opened, std::vector<std::string>{page});
+    opener.Works = false;
+    EXPECT_EQ(viewer.ShowTopic("Tutorial.htm"), HelpViewer::Outcome::NotShown);
+    EXPECT_EQ(viewer.TopicPage("Tutorial.htm"), page);
     EXPECT_EQ(HelpViewer::DefaultHelpFolder(), ProgramFolder() + "/help");
+}
+
+// The desktop's opener tells whether it showed the target by its exit
+// status; one still running after the wait is busy showing it.
+TEST(Opener, TheDesktopsVerdictIsTheOpenersExitStatus)
+{
+    TempFolder folder;
+    struct Case {
+        OpenCommand Command;
+        bool Shown;
+    };
+    const Case cases[] = {
+        {{"/bin/true", {}}, true},
+        {{"/bin/false", {}}, false},
+        {{"/bin/sh", {"-c", "exit 3"}}, false}, // xdg-open's "no method available"
+        {{"/bin/sh", {"-c", "kill -9 $$"}}, false},
+        {{folder.File("no-such-opener"), {}}, false},
+    };
+    DesktopOpener opener(std::chrono::seconds(20));
+    for (const Case& c : cases)
+        EXPECT_EQ(opener.Run(c.Command), c.Shown) << c.Command.Program << " " << (c.Command.Arguments.empty() ? "" : c.Command.Arguments.back());
+    // Away from the test's output, so that nothing waits for it to end.
+    DesktopOpener impatient(std::chrono::milliseconds(50));
+    EXPECT_TRUE(impatient.Run({"/bin/sh", {"-c", "exec sleep 30 >/dev/null 2>&1"}}));
 }
 
 TEST(Screen, DepthWithoutAWindowSystemIsThirtyTwo) { EXPECT_EQ(ScreenColorDepth(), 32); }

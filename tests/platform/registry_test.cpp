@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/fake_user_environment.h"
 #include "support/temp_folder.h"
 
 namespace glimworth::platform {
@@ -296,6 +297,49 @@ TEST(RegistryHives, FollowTheConfigurationFolderAndTheMachineVariable)
     ::unsetenv("GLIMWORTH_MACHINE_REGISTRY");
     ::unsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(DefaultRegistryHives().MachineFile, "/var/lib/tarnwick/registry.hive");
+}
+
+TEST(RegistryHives, WithoutAHomeTheUserHiveHasNoFile)
+{
+    EXPECT_EQ(DefaultRegistryHives(test::FakeUserEnvironment({}, "/home/account")).UserFile,
+              "/home/account/.config/Tarnwick/registry.hive");
+    EXPECT_EQ(DefaultRegistryHives(test::FakeUserEnvironment({{"XDG_CONFIG_HOME", "conf"}}, "")).UserFile, "");
+    EXPECT_EQ(DefaultRegistryHives(test::FakeUserEnvironment({}, "")).UserFile, "");
+}
+
+// Without a file the user's keys live in the registry object: every call
+// sees them, ClassesRoot included, nothing is written anywhere, and the
+// first change, only, calls the notice.
+TEST(RegistryHives, AUserHiveWithoutAFileLivesInMemoryAndSaysSoOnce)
+{
+    TempFolder work;
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(work.Path());
+    const bool rootHiveBefore = std::filesystem::exists("/Tarnwick");
+    Registry registry({"", work.File("machine/registry.hive")}, false);
+    int notices = 0;
+    registry.SetInMemoryNotice([&] { ++notices; });
+
+    EXPECT_FALSE(registry.QueryValue(Root::CurrentUser, "Software\\Classes\\.ico", ""));
+    EXPECT_FALSE(registry.DeleteValue(Root::CurrentUser, "Software", "missing"));
+    EXPECT_EQ(notices, 0) << "a change that does not happen keeps nothing to tell";
+    ASSERT_TRUE(registry.SetValue(Root::CurrentUser, "Software\\Classes\\.ico", "", Text("Tarnwick.Glimworth.Icon")));
+    EXPECT_EQ(notices, 1);
+    ASSERT_TRUE(registry.CreateKey(Root::CurrentUser, "Software\\Classes\\.cur\\Shell"));
+    EXPECT_EQ(registry.QueryValue(Root::ClassesRoot, ".ICO", ""), Text("Tarnwick.Glimworth.Icon"));
+    EXPECT_TRUE(registry.KeyExists(Root::ClassesRoot, ".cur\\shell"));
+    EXPECT_FALSE(registry.DeleteKey(Root::CurrentUser, "Software\\Classes\\.cur")) << "it has a subkey";
+    EXPECT_TRUE(registry.DeleteKey(Root::CurrentUser, "Software\\Classes\\.cur\\Shell"));
+    EXPECT_FALSE(registry.SetValue(Root::CurrentUser, "Software", "huge", Text(std::string(MaxHiveSize, 'x'))));
+    EXPECT_TRUE(registry.DeleteValue(Root::CurrentUser, "Software\\Classes\\.ico", ""));
+    EXPECT_FALSE(registry.QueryValue(Root::CurrentUser, "Software\\Classes\\.ico", ""));
+    EXPECT_EQ(notices, 1);
+
+    EXPECT_TRUE(std::filesystem::is_empty(work.Path())) << "nothing below the current folder";
+    EXPECT_EQ(std::filesystem::exists("/Tarnwick"), rootHiveBefore) << "nothing at the root";
+    EXPECT_FALSE(Registry({"", work.File("machine/registry.hive")}, false).KeyExists(Root::CurrentUser, "Software"))
+        << "another registry object does not share the keys";
+    std::filesystem::current_path(previous);
 }
 
 } // namespace

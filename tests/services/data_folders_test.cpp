@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "support/fake_user_environment.h"
 #include "support/temp_folder.h"
 
 namespace glimworth {
@@ -27,15 +28,28 @@ TEST(DataFolders, AreCreatedBelowApplicationDataOnFirstUse)
     EXPECT_TRUE(std::filesystem::is_directory(expected + "Templates"));
 }
 
-TEST(DataFolders, WithoutAnyHomeTheFolderIsRelative)
+TEST(DataFolders, WithoutHomeTheAccountsHomeFolderHoldsThem)
+{
+    TempFolder home;
+    const auto environment = test::FakeUserEnvironment({{"XDG_DATA_HOME", "relative"}}, home.Path().string());
+    const std::string expected = home.File(".local/share/Tarnwick/Glimworth/");
+    EXPECT_EQ(GetDataFolder(environment), expected);
+    EXPECT_TRUE(std::filesystem::is_directory(expected));
+    EXPECT_EQ(GetTemplatesFolder(environment), expected + "Templates/");
+}
+
+// Without any home folder there is no data folder: nothing is made below the
+// current folder (which may be the root) and the stores stay in memory.
+TEST(DataFolders, WithoutAnyHomeThereIsNone)
 {
     TempFolder work;
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(work.Path());
-    ::unsetenv("XDG_DATA_HOME");
-    ::unsetenv("HOME");
-    EXPECT_EQ(GetDataFolder(), "Tarnwick/Glimworth/");
-    EXPECT_TRUE(std::filesystem::is_directory(work.Path() / "Tarnwick/Glimworth"));
+    const auto environment = test::FakeUserEnvironment({{"XDG_DATA_HOME", "relative"}}, "");
+    EXPECT_EQ(GetSpecialFolder(SpecialFolder::ApplicationData, environment), "");
+    EXPECT_EQ(GetDataFolder(environment), "");
+    EXPECT_EQ(GetTemplatesFolder(environment), "");
+    EXPECT_TRUE(std::filesystem::is_empty(work.Path()));
     std::filesystem::current_path(previous);
 }
 

@@ -30,6 +30,28 @@ TEST(ShowHelpTopic, OpensTheTopicPageOrReportsTheMissingHelp)
     EXPECT_EQ(asked[0].Buttons, MessageButtons::OK);
 }
 
+// With the page there but no program to show it, the message names that
+// cause and the page's file, not a missing help file.
+TEST(ShowHelpTopic, APageThatNoProgramCanShowIsReportedAsSuch)
+{
+    TempFolder help;
+    const auto page = help.Write("Welcome.htm", "<html></html>");
+    RecordingOpener opener;
+    opener.Works = false;
+    platform::HelpViewer viewer(opener, help.Path().string());
+    ScriptedQuestions questions;
+    questions.AnswerMessageBox(AnswerOK).AnswerMessageBox(AnswerOK);
+
+    ShowHelpTopic("Welcome.htm", questions, viewer);
+    ShowHelpTopic("Missing.htm", questions, viewer);
+
+    const auto asked = questions.AskedOf<MessageBoxRequest>();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].Text, "No program could show the Help file " + page + ".  Please install a web browser.");
+    EXPECT_EQ(asked[0].Icon, MessageIcon::Critical);
+    EXPECT_EQ(asked[1].Text, "The Help file could not be found.  Please reinstall Glimworth.");
+}
+
 TEST(ShowHelpTopic, TheShippedTopicsExist)
 {
     RecordingOpener opener;
@@ -40,11 +62,20 @@ TEST(ShowHelpTopic, TheShippedTopicsExist)
     EXPECT_EQ(opener.Opened.size(), 2u);
 }
 
-TEST(ShellOpen, HandsTheTargetToTheOpener)
+TEST(ShellOpen, HandsTheTargetToTheOpenerAndReportsOnceWhenNothingShowsIt)
 {
     RecordingOpener opener;
-    ShellOpen("https://example.org/support/", opener);
+    ScriptedQuestions questions;
+    ShellOpen("https://example.org/support/", opener, questions);
     EXPECT_EQ(opener.Opened, std::vector<std::string>{"https://example.org/support/"});
+    EXPECT_TRUE(questions.AskedOf<MessageBoxRequest>().empty());
+
+    opener.Works = false;
+    questions.AnswerMessageBox(AnswerOK);
+    ShellOpen("https://example.org/support/", opener, questions);
+    const auto asked = questions.AskedOf<MessageBoxRequest>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].Text, "No program could show the web page https://example.org/support/.  Please install a web browser.");
 }
 
 TEST(CheckScreenColors, AsksOnlyAtEightBitsOrFewer)

@@ -24,6 +24,16 @@ TEST_F(FileTypesFinish, AsPresetRegistersAllThreeAndGoesOnline)
     EXPECT_EQ(opener.Opened, std::vector<std::string>{ActionPage("start")});
 }
 
+TEST_F(FileTypesFinish, AStartPageThatNothingShowsIsReportedOnce)
+{
+    opener.Works = false;
+    questions.AnswerMessageBox(AnswerOK);
+    FinishFileTypes(context, FileTypeChoices{});
+    EXPECT_TRUE(Registered("ico"));
+    EXPECT_EQ(questions.Transcript(), (std::vector<std::string>{"message box: No program could show the web page " +
+                                                                 ActionPage("start") + ".  Please install a web browser."}));
+}
+
 TEST_F(FileTypesFinish, NothingTickedRegistersNothingButCanStillStopTheChecks)
 {
     FileTypeChoices choices{false, false, false, false, false, true};

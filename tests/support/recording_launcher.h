@@ -12,9 +12,10 @@ public:
     bool StartDetached(const std::string& program) override
     {
         Started.push_back(program);
-        return true;
+        return Works;
     }
     std::vector<std::string> Started;
+    bool Works = true; // false: every start fails
 };
 
 } // namespace glimworth

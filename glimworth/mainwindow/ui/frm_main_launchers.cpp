@@ -26,7 +26,10 @@ void frmMain::ConnectLaunchers()
         Action(command)->setEnabled(false);
     connect(Action(MenuCommand::mnuOptions), &QAction::triggered, this, &frmMain::mnuOptionsClick);
     connect(Action(MenuCommand::mnuCustomizeIcons), &QAction::triggered, this, &frmMain::mnuCustomizeIconsClick);
-    connect(Action(MenuCommand::mnuContactUs), &QAction::triggered, this, [this] { OpenSupportPage(*shell_.Opener); });
+    connect(Action(MenuCommand::mnuContactUs), &QAction::triggered, this, [this] {
+        if (CommandsReady())
+            OpenSupportPage(*shell_.Opener, *questions_);
+    });
     const std::pair<MenuCommand, const char*> topics[] = {{MenuCommand::mnuHelpTopics, "Welcome.htm"},
                                                           {MenuCommand::mnuTutorial, "Tutorial.htm"}};
     for (const auto& [command, topic] : topics)
@@ -44,7 +47,11 @@ void frmMain::ShowHelp(const std::string& topic)
 
 void frmMain::SetShellServices(const ShellServices& services) { shell_ = services; }
 
-void frmMain::UpdateWeb() { glimworth::UpdateWeb(*shell_.Opener); }
+void frmMain::UpdateWeb()
+{
+    if (CommandsReady())
+        glimworth::UpdateWeb(*shell_.Opener, *questions_);
+}
 
 void frmMain::mnuCustomizeIconsClick()
 {

@@ -218,7 +218,7 @@ void frmStartup::BuildFooter()
     cmdClose = PlaceInPixels(new QPushButton("&Close", this), "cmdClose", 452, 384, 96, 26);
     connect(lblTutorial, &LinkLabel::Clicked, this,
             [this] { ShowHelpTopic("Tutorial.htm", context_.Ask, context_.Help); });
-    connect(lblUpdate, &LinkLabel::Clicked, this, [this] { UpdateWeb(context_.Opener); });
+    connect(lblUpdate, &LinkLabel::Clicked, this, [this] { UpdateWeb(context_.Opener, context_.Ask); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 

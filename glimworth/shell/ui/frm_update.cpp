@@ -29,7 +29,7 @@ frmUpdate::frmUpdate(QWidget* owner, ShellContext& context, const QPixmap& banne
     cmdYes->setDefault(true);
     cmdNo = Place(new QPushButton("No", picMessage), "cmdNo", 5880, 960, 1095, 345);
     connect(cmdYes, &QPushButton::clicked, this, [this] {
-        UpdateWeb(context_.Opener);
+        UpdateWeb(context_.Opener, context_.Ask);
         accept();
     });
     connect(cmdNo, &QPushButton::clicked, this, &QDialog::reject);

@@ -28,6 +28,12 @@ constexpr int BoxHeight = 168;
 constexpr const char* NewTemplate = "NEW";
 constexpr const char* CompressedNames[] = {"No", "Yes"};
 
+void TellTemplateNotSaved(Questions& questions, const std::string& reason)
+{
+    ShowFailure(questions, ReplaceText(GetLangString("Messages", "TemplateNotSaved", "The template could not be saved.  %e"),
+                                       "%e", reason));
+}
+
 } // namespace
 
 frmEditTemplate::frmEditTemplate(WizardContext context, const std::vector<TemplateRow>& rows, QWidget* parent)
@@ -257,7 +263,13 @@ void frmEditTemplate::cmdOKClick()
                                                     "contain \"/\" or begin with \".\"."));
             return;
         }
-        path = GetTemplatesFolder() + *name + ".ini";
+        const std::string folder = GetTemplatesFolder();
+        if (folder.empty()) {
+            TellTemplateNotSaved(context_.Ask, GetLangString("Messages", "NoTemplatesFolder",
+                                                             "No home folder was found for your account."));
+            return;
+        }
+        path = folder + *name + ".ini";
         if (PathExists(path) &&
             context_.Ask.MessageBox(
                 {.Text = ReplaceText(GetLangString("Messages", "ReplaceTemplate",
@@ -269,9 +281,7 @@ void frmEditTemplate::cmdOKClick()
     }
     std::string reason;
     if (!WriteTemplateRows(path, rows_.Rows(), reason)) {
-        ShowFailure(context_.Ask, ReplaceText(GetLangString("Messages", "TemplateNotSaved",
-                                                            "The template could not be saved.  %e"),
-                                              "%e", reason));
+        TellTemplateNotSaved(context_.Ask, reason);
         return;
     }
     context_.State.Dialogs.TemplateFile = path;

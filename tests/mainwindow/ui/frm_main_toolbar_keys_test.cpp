@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolBar>
 
 #include "glimworth/mainwindow/launchers.h"
@@ -166,6 +167,26 @@ TEST_F(WindowToolbarAndKeys, HelpPagesAndTheCustomizerGoThroughTheShell)
     shellFolder.Write("glimworthicons", "");
     Action("mnuCustomizeIcons")->trigger();
     EXPECT_EQ(launcher.Started, std::vector<std::string>{shellFolder.File("glimworthicons")});
+}
+
+// F1 with the help page present but nothing to show it names that cause and
+// the page; each web page that nothing shows is reported once.
+TEST_F(WindowToolbarAndKeys, HelpAndWebPagesThatNoProgramShowsAreReported)
+{
+    UseShell();
+    const std::string page = shellFolder.Write("help/Welcome.htm", "<html></html>");
+    opener.Works = false;
+    for (int i = 0; i < 3; ++i)
+        questions.AnswerMessageBox(AnswerOK);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F1);
+    Action("mnuContactUs")->trigger();
+    window.UpdateWeb();
+    EXPECT_EQ(questions.Transcript(),
+              (std::vector<std::string>{"message box: No program could show the Help file " + page + ".  Please install a web browser.",
+                                        "message box: No program could show the web page " + SupportPageAddress() + ".  Please install a web browser.",
+                                        "message box: No program could show the web page " + UpdatePageAddress() + ".  Please install a web browser."}));
 }
 
 TEST_F(WindowToolbarAndKeys, PreferencesKeepTheTemplateChoiceOrFallBackToTheDefault)

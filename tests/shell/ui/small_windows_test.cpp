@@ -102,6 +102,18 @@ TEST_F(SmallWindows, TheReminderCountsTheDaysAndYesOpensTheUpdatePage)
         << "the caller dates the check";
 }
 
+TEST_F(SmallWindows, TheReminderSaysOnceWhenNoProgramShowsTheUpdatePage)
+{
+    opener.Works = false;
+    questions.AnswerMessageBox(AnswerOK);
+    frmUpdate reminder(nullptr, context, banner);
+    reminder.show();
+    reminder.cmdYes->click();
+    EXPECT_FALSE(reminder.isVisible());
+    EXPECT_EQ(questions.Transcript(), (std::vector<std::string>{"message box: No program could show the web page " +
+                                                                 ActionPage("update") + ".  Please install a web browser."}));
+}
+
 TEST_F(SmallWindows, TheRequestWelcomeNamesTheApplicationAndOffersTheWizardWhenThereIsOne)
 {
     state.RequestName = "Paint Tool";
