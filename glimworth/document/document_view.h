@@ -48,7 +48,8 @@ public:
     virtual void ShowWorking(bool /*show*/) {}
     virtual void SetProgressMax(double /*max*/) {}
     virtual void UpdateProgress(double /*value*/, bool /*add*/) {}
-    // Lets pending window events run between the steps of a long operation.
+    // Lets the window repaint between the steps of a long operation; the
+    // user's clicks, keys and close requests wait until the operation is over.
     virtual void PumpEvents() {}
 
     // Shows the start dialog, whose commands make the new document or open a

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QLabel>
 
+#include "glimworth/services/ui/work_events.h"
+
 namespace glimworth::icons {
 
 void WorkingRebuildProgress::Open(const std::string& label)
@@ -20,7 +22,7 @@ void WorkingRebuildProgress::SetBar(int value)
         window_->UpdateProgress(value, false);
 }
 
-void WorkingRebuildProgress::LetEventsRun() { QApplication::processEvents(); }
+void WorkingRebuildProgress::LetEventsRun() { PumpWorkEvents(); }
 
 void WorkingRebuildProgress::Close()
 {

@@ -1,6 +1,5 @@
 #include "glimworth/mainwindow/ui/frm_main.h"
 
-#include <QApplication>
 #include <QDockWidget>
 #include <QFrame>
 #include <QLabel>
@@ -15,6 +14,7 @@
 #include "glimworth/mainwindow/ui/icon_list_widget.h"
 #include "glimworth/mainwindow/window_caption.h"
 #include "glimworth/services/ui/image_box.h"
+#include "glimworth/services/ui/work_gate.h"
 
 namespace glimworth {
 
@@ -40,6 +40,7 @@ QWidget* FilledBox(QWidget* parent, const char* name, const QColor& color)
 frmMain::frmMain(EditorState& state, QWidget* parent) : QMainWindow(parent), state_(state)
 {
     setObjectName("frmMain");
+    work_ = new WorkGate(*this);
     BuildMenus();
     BuildToolbars();
     BuildControls();
@@ -120,6 +121,6 @@ void frmMain::CaptionChanged() { setWindowTitle(QString::fromStdString(WindowCap
 
 void frmMain::SetStatusText(const std::string& text) { statusPanel_->setText(QString::fromStdString(text)); }
 
-void frmMain::PumpEvents() { QApplication::processEvents(); }
+void frmMain::PumpEvents() { work_->Pump(); }
 
 } // namespace glimworth

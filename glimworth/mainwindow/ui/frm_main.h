@@ -40,6 +40,7 @@ class ColourPanel;
 class IconListWidget;
 class ImageBox;
 class InspectorPanel;
+class WorkGate;
 class frmWorking;
 enum class FixMode : int16_t;
 struct CanvasEditing;
@@ -381,6 +382,7 @@ private:
     std::array<QLabel*, 4> statusPanels_{};
     QToolBar* tbrFavicon_ = nullptr;
     frmWorking* working_ = nullptr;
+    WorkGate* work_ = nullptr; // keeps the user out while document work runs
     platform::DesktopOpener desktopOpener_;
     platform::DetachedLauncher detachedLauncher_;
     ShellServices shell_;

@@ -5,6 +5,7 @@
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/mainwindow/ui/working_bar.h"
 #include "glimworth/services/ui/frm_working.h"
+#include "glimworth/services/ui/work_gate.h"
 
 namespace glimworth {
 
@@ -32,6 +33,7 @@ void frmMain::mnuImportImageClick()
 // controls are disabled.
 void frmMain::ShowWorking(bool show)
 {
+    work_->SetProgressShown(show);
     Working().setVisible(show);
     menuBar()->setEnabled(!show);
     client_->setEnabled(!show);

@@ -7,6 +7,7 @@
 #include "glimworth/mainwindow/shell_pictures.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/services/ui/form_font.h"
+#include "glimworth/services/ui/work_gate.h"
 
 namespace glimworth {
 
@@ -71,9 +72,11 @@ WindowPlacement frmMain::CurrentPlacement() const
     return placement;
 }
 
+// A close request that arrives while document work runs is put off until the
+// work is over, so that the save question never interrupts a save.
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    if (unloading_ || QueryUnload())
+    if (!work_->PutOffClose() && (unloading_ || QueryUnload()))
         event->accept();
     else
         event->ignore();

@@ -1,6 +1,5 @@
 #include "glimworth/services/ui/frm_working.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
@@ -8,6 +7,7 @@
 #include "glimworth/services/language.h"
 #include "glimworth/services/ui/form_font.h"
 #include "glimworth/services/ui/twips.h"
+#include "glimworth/services/ui/work_events.h"
 #include "glimworth/services/vb_rounding.h"
 
 namespace glimworth {
@@ -66,7 +66,7 @@ void frmWorking::showEvent(QShowEvent* event)
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
     repaint();
-    QApplication::processEvents();
+    PumpWorkEvents();
 }
 
 void frmWorking::mouseDoubleClickEvent(QMouseEvent* /*event*/) { close(); }

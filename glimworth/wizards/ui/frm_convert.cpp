@@ -1,6 +1,5 @@
 #include "glimworth/wizards/ui/frm_convert.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -24,6 +23,7 @@
 #include "glimworth/services/vb_rounding.h"
 #include "glimworth/wizards/picture_to_icon.h"
 #include "glimworth/services/ui/link_label.h"
+#include "glimworth/services/ui/work_events.h"
 #include "glimworth/wizards/ui/mask_controls.h"
 #include "glimworth/wizards/ui/wizard_widgets.h"
 #include "glimworth/wizards/wizard_picture.h"
@@ -263,7 +263,7 @@ void frmConvert::LoadConvert(const std::string& fileName)
     barPicture->setRange(0, 100);
     barPicture->setValue(1);
     repaint();
-    QApplication::processEvents();
+    PumpWorkEvents();
 
     BarProgress bar(*barPicture);
     const double half = barPicture->maximum() / 2.0;
@@ -500,7 +500,7 @@ void frmConvert::Finish()
     repaint();
     CreateIconsFromPicture(context_.State, context_.View, source_, ChosenTemplate(), chosenFormats, [this] {
         barProcess->setValue(barProcess->value() + 1);
-        QApplication::processEvents();
+        PumpWorkEvents();
     });
     madeIcons_ = true;
     accept();

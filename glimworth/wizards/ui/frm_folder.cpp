@@ -1,6 +1,5 @@
 #include "glimworth/wizards/ui/frm_folder.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QImageReader>
@@ -22,6 +21,7 @@
 #include "glimworth/wizards/folder_icon_setting.h"
 #include "glimworth/wizards/replace_document.h"
 #include "glimworth/services/ui/link_label.h"
+#include "glimworth/services/ui/work_events.h"
 #include "glimworth/wizards/ui/mask_controls.h"
 #include "glimworth/wizards/ui/wizard_widgets.h"
 #include "glimworth/wizards/wizard_picture.h"
@@ -397,7 +397,7 @@ void frmFolder::cmdBrowseClick()
     barPicture->show();
     barPicture->setValue(1);
     repaint();
-    QApplication::processEvents();
+    PumpWorkEvents();
     BarProgress bar(*barPicture);
     auto picture = LoadWizardPicture(context_.State, context_.Ask, context_.View, *chosen, &bar,
                                      barPicture->maximum() / 2.0);
@@ -434,7 +434,7 @@ void frmFolder::LayOutNewPicture()
     ShowPage(picProcess);
     barProcess->setRange(0, 20);
     barProcess->setValue(0);
-    QApplication::processEvents();
+    PumpWorkEvents();
     LayOutAllFormats(formats_, picture_, mask->Key());
     barProcess->setValue(11);
     for (int format : {3, 4, 5, 6, 7, 8, 0, 1, 2}) {
@@ -463,7 +463,7 @@ void frmFolder::LastStep()
     ShowPage(picProcess);
     barProcess->setRange(0, count + 1);
     barProcess->setValue(0);
-    QApplication::processEvents();
+    PumpWorkEvents();
     CreateFolderIcon(context_.State, context_.View, formats_, ticked, art_,
                      [this] { barProcess->setValue(barProcess->value() + 1); });
     accept();

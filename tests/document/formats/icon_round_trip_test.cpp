@@ -1,30 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "document/icon_fixtures.h"
+#include "document/same_images.h"
 #include "glimworth/document/formats/ico_writer.h"
 #include "glimworth/document/formats/icon_file_reader.h"
 #include "support/temp_folder.h"
 
 using namespace glimworth;
 using namespace glimworth::test;
-
-namespace {
-
-// Both planes of every image inside its size, with the image records.
-void ExpectSameImages(const IconDocument& expected, const IconDocument& actual, int cycle)
-{
-    ASSERT_EQ(actual.ImageCount(), expected.ImageCount()) << cycle;
-    for (int i = 0; i < expected.ImageCount(); ++i) {
-        ASSERT_EQ(actual.Info(i), expected.Info(i)) << "cycle " << cycle << " image " << i;
-        for (int y = 0; y < expected.Info(i).Height(); ++y)
-            for (int x = 0; x < expected.Info(i).Width(); ++x)
-                for (int plane : {0, 1})
-                    ASSERT_EQ(actual.Pixel(i, x, y, plane), expected.Pixel(i, x, y, plane))
-                        << "cycle " << cycle << " image " << i << " pixel " << x << "," << y << " plane " << plane;
-    }
-}
-
-} // namespace
 
 TEST(IconRoundTrip, PngCompressedIconKeepsItsPixelsOverFiveCycles)
 {
@@ -62,19 +45,7 @@ TEST(IconRoundTrip, BitmapImagesOfEveryDepthReadBackAsWritten)
     for (const int16_t depth : {1, 4, 8, 24, 32})
         for (const int width : {1, 5, 33, 256})
             AddPatternImage(written.Document, width, width == 256 ? 256 : 7, depth, 0, seed++);
-    // A 32-bit image takes its transparency from alpha: transparent pixels
-    // come back with alpha 0, and screen-inverse pixels, which it cannot
-    // hold, are written fully transparent and come back as transparent black.
-    for (int i = 0; i <= written.Document.LastIcon; ++i)
-        for (int y = 0; y < written.Document.Info(i).Height(); ++y)
-            for (int x = 0; x < written.Document.Info(i).Width(); ++x) {
-                int32_t& colour = written.Document.Pixel(i, x, y, 0);
-                if (written.Document.Info(i).BitDepth != 32 || !IsSpecialColor(colour))
-                    continue;
-                if (colour == InverseColor)
-                    colour = 0;
-                written.Document.Pixel(i, x, y, 1) = 255;
-            }
+    AsThirtyTwoBitBitmapsHoldThem(written.Document);
     const std::string path = dir.File("depths.ico");
     ASSERT_TRUE(WriteICOFile(written, view, path).Ok());
     ASSERT_TRUE(ReadIconFile(read, view, path).Succeeded());

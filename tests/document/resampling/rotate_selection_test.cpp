@@ -174,7 +174,7 @@ TEST_P(RotateSelectionCommand, TakesTheNewBoundsReappliesTheDepthUnlessBatchedAn
     EXPECT_EQ(graded > 0, batch) << "24-bit images keep one-bit transparency";
 }
 
-INSTANTIATE_TEST_SUITE_P(BatchMode, RotateSelectionCommand, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(BatchMode, RotateSelectionCommand, ::testing::Bool(), ::testing::PrintToStringParamName());
 
 TEST(RotateSelection, TooLargeChangesNothing)
 {

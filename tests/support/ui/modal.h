@@ -1,5 +1,6 @@
 #pragma once
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
@@ -31,6 +32,16 @@ inline void Activate(QWidget& window)
         window.activateWindow();
         QApplication::processEvents();
     }
+}
+
+// Runs the event loop until it waits for events, as the program's loop does
+// once a command has returned, then delivers what that posted.
+inline void RunUntilIdle()
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+    QApplication::processEvents();
 }
 
 inline void PressKey(QWidget& widget, int key)

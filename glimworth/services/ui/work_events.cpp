@@ -1,0 +1,9 @@
+#include "glimworth/services/ui/work_events.h"
+
+#include <QCoreApplication>
+
+namespace glimworth {
+
+void PumpWorkEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+} // namespace glimworth
