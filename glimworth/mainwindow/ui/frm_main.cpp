@@ -117,6 +117,29 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+namespace {
+template <typename Key, typename Handler, typename Find>
+void ConnectEach(frmMain& window, std::initializer_list<std::pair<Key, Handler>> handlers, bool enable, Find find)
+{
+    for (const auto& [key, handler] : handlers) {
+        QAction* action = find(key);
+        QObject::connect(action, &QAction::triggered, &window, handler);
+        if (enable)
+            action->setEnabled(true);
+    }
+}
+} // namespace
+
+void frmMain::ConnectHandlers(std::initializer_list<std::pair<MenuCommand, Handler>> handlers, bool enable)
+{
+    ConnectEach(*this, handlers, enable, [this](MenuCommand command) { return Action(command); });
+}
+
+void frmMain::ConnectHandlers(std::initializer_list<std::pair<MainButton, Handler>> handlers, bool enable)
+{
+    ConnectEach(*this, handlers, enable, [this](MainButton button) { return MainToolbarButton(button); });
+}
+
 void frmMain::CaptionChanged() { setWindowTitle(QString::fromStdString(WindowCaption(state_.Document))); }
 
 void frmMain::SetStatusText(const std::string& text) { statusPanel_->setText(QString::fromStdString(text)); }

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -225,6 +226,11 @@ private:
     void BuildMenus();
     void BuildToolbars();
     void ConnectCommands();
+    // Each handler runs when its menu entry or toolbar button is chosen;
+    // with enable, the entries that waited disabled for it are enabled too.
+    using Handler = void (frmMain::*)();
+    void ConnectHandlers(std::initializer_list<std::pair<MenuCommand, Handler>> handlers, bool enable = false);
+    void ConnectHandlers(std::initializer_list<std::pair<MainButton, Handler>> handlers, bool enable = false);
     void ConnectDialogLaunchers();
 
     LayoutInput CurrentLayoutInput() const;

@@ -90,7 +90,7 @@ void frmMain::BuildCanvasEditing()
         editing.Panels[static_cast<std::size_t>(panel)] = label;
     }
 
-    const std::pair<MenuCommand, void (frmMain::*)()> commands[] = {
+    ConnectHandlers({
         {MenuCommand::mnuUndo, &frmMain::mnuUndoClick},
         {MenuCommand::mnuRepeat, &frmMain::mnuRepeatClick},
         {MenuCommand::mnuCut, &frmMain::mnuCutClick},
@@ -101,16 +101,12 @@ void frmMain::BuildCanvasEditing()
         {MenuCommand::mnuPopupCut, &frmMain::mnuCutClick},
         {MenuCommand::mnuPopupCopy, &frmMain::mnuCopyClick},
         {MenuCommand::mnuPopupPaste, &frmMain::mnuPasteClick},
-    };
-    for (const auto& [command, handler] : commands)
-        connect(Action(command), &QAction::triggered, this, handler);
-    const std::pair<MainButton, void (frmMain::*)()> buttons[] = {{MainButton::Cut, &frmMain::mnuCutClick},
-                                                                  {MainButton::Copy, &frmMain::mnuCopyClick},
-                                                                  {MainButton::Paste, &frmMain::mnuPasteClick},
-                                                                  {MainButton::Undo, &frmMain::mnuUndoClick},
-                                                                  {MainButton::Repeat, &frmMain::mnuRepeatClick}};
-    for (const auto& [button, handler] : buttons)
-        connect(MainToolbarButton(button), &QAction::triggered, this, handler);
+    });
+    ConnectHandlers({{MainButton::Cut, &frmMain::mnuCutClick},
+                     {MainButton::Copy, &frmMain::mnuCopyClick},
+                     {MainButton::Paste, &frmMain::mnuPasteClick},
+                     {MainButton::Undo, &frmMain::mnuUndoClick},
+                     {MainButton::Repeat, &frmMain::mnuRepeatClick}});
     // Hotspot mode shows the crosshair; leaving it gives the tool's pointer back.
     connect(MainToolbarButton(MainButton::Hotspot), &QAction::toggled, this, &frmMain::ApplyCanvasCursor);
 

@@ -12,25 +12,16 @@ namespace glimworth {
 
 void frmMain::ConnectDialogLaunchers()
 {
-    const std::pair<MenuCommand, void (frmMain::*)()> commands[] = {
-        {MenuCommand::mnuProperties, &frmMain::mnuPropertiesClick},
-        {MenuCommand::mnuPreview, &frmMain::mnuPreviewClick},
-        {MenuCommand::mnuPreviewANI, &frmMain::mnuPreviewANIClick},
-        {MenuCommand::mnuSeq, &frmMain::ShowSeq},
-    };
-    for (const auto& [command, dialog] : commands) {
-        Action(command)->setEnabled(true);
-        connect(Action(command), &QAction::triggered, this, dialog);
-    }
-    const std::pair<MainButton, void (frmMain::*)()> buttons[] = {
-        {MainButton::Preview, &frmMain::mnuPreviewClick},
-        {MainButton::Sequence, &frmMain::ShowSeq},
-        {MainButton::PreviewANI, &frmMain::mnuPreviewANIClick},
-    };
-    for (const auto& [button, dialog] : buttons) {
-        MainToolbarButton(button)->setEnabled(true);
-        connect(MainToolbarButton(button), &QAction::triggered, this, dialog);
-    }
+    const bool enable = true;
+    ConnectHandlers({{MenuCommand::mnuProperties, &frmMain::mnuPropertiesClick},
+                     {MenuCommand::mnuPreview, &frmMain::mnuPreviewClick},
+                     {MenuCommand::mnuPreviewANI, &frmMain::mnuPreviewANIClick},
+                     {MenuCommand::mnuSeq, &frmMain::ShowSeq}},
+                    enable);
+    ConnectHandlers({{MainButton::Preview, &frmMain::mnuPreviewClick},
+                     {MainButton::Sequence, &frmMain::ShowSeq},
+                     {MainButton::PreviewANI, &frmMain::mnuPreviewANIClick}},
+                    enable);
     connect(picPreview_, &ImageBox::DoubleClicked, this, &frmMain::mnuPreviewClick);
 }
 

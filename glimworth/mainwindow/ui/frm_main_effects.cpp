@@ -64,16 +64,14 @@ void frmMain::ConnectEffectCommands()
         connect(Action(command), &QAction::triggered, this,
                 [this, toward = direction] { Nudge(state_, *this, toward); });
 
-    const std::pair<MenuCommand, void (frmMain::*)()> dialogs[] = {
+    ConnectHandlers({
         {MenuCommand::mnuBrightness, &frmMain::mnuBrightnessClick},
         {MenuCommand::mnuPopupBrightness, &frmMain::mnuBrightnessClick},
         {MenuCommand::mnuResize, &frmMain::mnuResizeClick},
         {MenuCommand::mnuPopupResizeSelection, &frmMain::mnuResizeClick},
         {MenuCommand::mnuRotateSelection, &frmMain::mnuRotateSelectionClick},
         {MenuCommand::mnuPopupRotateSelection, &frmMain::mnuRotateSelectionClick},
-    };
-    for (const auto& [command, dialog] : dialogs)
-        connect(Action(command), &QAction::triggered, this, dialog);
+    });
 }
 
 void frmMain::mnuBrightnessClick()

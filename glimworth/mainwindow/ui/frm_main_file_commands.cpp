@@ -18,16 +18,14 @@ void frmMain::SetQuestions(Questions& questions)
                          [this] { return AskSaveChanges(state_, *this, *questions_); }});
     if (connected)
         return;
-    const std::pair<MenuCommand, void (frmMain::*)()> commands[] = {
+    ConnectHandlers({
         {MenuCommand::mnuNew, &frmMain::mnuNewClick},   {MenuCommand::mnuOpen, &frmMain::mnuOpenClick},
         {MenuCommand::mnuSave, &frmMain::mnuSaveClick}, {MenuCommand::mnuSaveAs, &frmMain::mnuSaveAsClick},
         {MenuCommand::mnuClose, &frmMain::mnuCloseClick},
-    };
-    for (const auto& [command, handler] : commands)
-        connect(Action(command), &QAction::triggered, this, handler);
-    connect(MainToolbarButton(MainButton::New), &QAction::triggered, this, &frmMain::mnuNewClick);
-    connect(MainToolbarButton(MainButton::Open), &QAction::triggered, this, &frmMain::mnuOpenClick);
-    connect(MainToolbarButton(MainButton::Save), &QAction::triggered, this, &frmMain::mnuSaveClick);
+    });
+    ConnectHandlers({{MainButton::New, &frmMain::mnuNewClick},
+                     {MainButton::Open, &frmMain::mnuOpenClick},
+                     {MainButton::Save, &frmMain::mnuSaveClick}});
     ConnectWizardLaunchers();
 }
 

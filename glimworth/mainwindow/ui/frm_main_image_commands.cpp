@@ -29,7 +29,7 @@ void frmMain::ConnectImageCommands()
     ConnectLaunchers();
     ConnectListAndPreviewPresses();
 
-    const std::pair<MenuCommand, void (frmMain::*)()> commands[] = {
+    ConnectHandlers({
         {MenuCommand::mnuAddIcon, &frmMain::mnuAddIconClick},
         {MenuCommand::mnuDeleteIcon, &frmMain::mnuDeleteIconClick},
         {MenuCommand::mnuAttributes, &frmMain::mnuAttributesClick},
@@ -43,9 +43,7 @@ void frmMain::ConnectImageCommands()
         {MenuCommand::mnuExport, &frmMain::mnuExportClick},
         {MenuCommand::mnuImportImage, &frmMain::mnuImportImageClick},
         {MenuCommand::mnuSetHotspot, &frmMain::mnuSetHotspotClick},
-    };
-    for (const auto& [command, handler] : commands)
-        connect(Action(command), &QAction::triggered, this, handler);
+    });
     // Each pop-up entry runs its menu command.
     const std::pair<MenuCommand, MenuCommand> popups[] = {
         {MenuCommand::mnuAddIconPopup, MenuCommand::mnuAddIcon},

@@ -305,7 +305,7 @@ void frmMain::BuildToolbars()
 
 void frmMain::ConnectCommands()
 {
-    const std::pair<MenuCommand, void (frmMain::*)()> commands[] = {
+    ConnectHandlers({
         {mnuAuto, &frmMain::mnuAutoClick},
         {mnuZoomIn, &frmMain::mnuZoomInClick},
         {mnuZoomOut, &frmMain::mnuZoomOutClick},
@@ -317,13 +317,11 @@ void frmMain::ConnectCommands()
         {mnuExit, &frmMain::mnuExitClick},
         {mnuColorHex, &frmMain::mnuColorHexClick},
         {mnuColorLong, &frmMain::mnuColorLongClick},
-    };
-    for (const auto& [command, handler] : commands)
-        connect(Action(command), &QAction::triggered, this, handler);
+    });
     for (int entry = 1; entry <= static_cast<int>(std::size(RecentFileEntries)); ++entry)
         connect(Action(RecentFileEntries[entry - 1]), &QAction::triggered, this,
                 [this, entry] { mnuRecentClick(entry); });
-    connect(MainToolbarButton(MainButton::Grid), &QAction::triggered, this, &frmMain::mnuGridClick);
+    ConnectHandlers({{MainButton::Grid, &frmMain::mnuGridClick}});
     ConnectEffectCommands();
 }
 

@@ -11,15 +11,11 @@ void frmMain::SetShellWindows(ShellWindows& windows)
     shellWindows_ = &windows;
     if (connected)
         return;
-    const std::pair<MenuCommand, void (frmMain::*)()> commands[] = {
-        {MenuCommand::mnuPrint, &frmMain::mnuPrintClick},
-        {MenuCommand::mnuUpdate, &frmMain::mnuUpdateClick},
-        {MenuCommand::mnuAbout, &frmMain::mnuAboutClick},
-    };
-    for (const auto& [command, handler] : commands) {
-        connect(Action(command), &QAction::triggered, this, handler);
-        Action(command)->setEnabled(true);
-    }
+    const bool enable = true;
+    ConnectHandlers({{MenuCommand::mnuPrint, &frmMain::mnuPrintClick},
+                     {MenuCommand::mnuUpdate, &frmMain::mnuUpdateClick},
+                     {MenuCommand::mnuAbout, &frmMain::mnuAboutClick}},
+                    enable);
     // The preferences have steps of their own around the dialog.
     Action(MenuCommand::mnuOptions)->setEnabled(true);
 }

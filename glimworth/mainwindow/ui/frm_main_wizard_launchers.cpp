@@ -19,15 +19,11 @@ WizardContext frmMain::MakeWizardContext()
 
 void frmMain::ConnectWizardLaunchers()
 {
-    const std::pair<MenuCommand, void (frmMain::*)()> launchers[] = {
-        {MenuCommand::mnuCreateFolderIcon, &frmMain::mnuCreateFolderIconClick},
-        {MenuCommand::mnuFolder, &frmMain::mnuFolderClick},
-        {MenuCommand::mnuFavicon, &frmMain::mnuFaviconClick},
-    };
-    for (const auto& [command, launcher] : launchers) {
-        Action(command)->setEnabled(true);
-        connect(Action(command), &QAction::triggered, this, launcher);
-    }
+    const bool enable = true;
+    ConnectHandlers({{MenuCommand::mnuCreateFolderIcon, &frmMain::mnuCreateFolderIconClick},
+                     {MenuCommand::mnuFolder, &frmMain::mnuFolderClick},
+                     {MenuCommand::mnuFavicon, &frmMain::mnuFaviconClick}},
+                    enable);
 }
 
 void frmMain::mnuCreateFolderIconClick()
