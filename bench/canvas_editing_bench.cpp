@@ -2,10 +2,10 @@
 // repainted after each: a fill and a repaint must fit well inside a frame.
 #include <benchmark/benchmark.h>
 
-#include "glimworth/canvas/floating_selection.h"
-#include "glimworth/canvas/flood_fill.h"
-#include "glimworth/canvas/hotspot_marker.h"
-#include "glimworth/canvas/shapes.h"
+#include "glimworth/canvas/selection/floating_selection.h"
+#include "glimworth/canvas/tools/flood_fill.h"
+#include "glimworth/canvas/tools/hotspot_marker.h"
+#include "glimworth/canvas/tools/shapes.h"
 #include "glimworth/mainwindow/canvas_painter.h"
 #include "glimworth/services/special_colors.h"
 

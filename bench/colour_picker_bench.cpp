@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "glimworth/canvas/do_color.h"
+#include "glimworth/canvas/colours/do_color.h"
 #include "glimworth/dialogs/colour_picker_painters.h"
 
 using namespace glimworth;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "glimworth/canvas/clipboard_data.h"
+#include "glimworth/canvas/selection/clipboard_data.h"
 #include "glimworth/services/special_colors.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)

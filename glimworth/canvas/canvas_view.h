@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "glimworth/canvas/tool.h"
+#include "glimworth/canvas/tools/tool.h"
 
 namespace glimworth {
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "glimworth/canvas/canvas_view.h"
-#include "glimworth/canvas/do_color.h"
+#include "glimworth/canvas/colours/do_color.h"
 #include "glimworth/document/editor_state.h"
 #include "glimworth/services/special_colors.h"
 #include "support/recording_view.h"

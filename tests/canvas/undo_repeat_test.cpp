@@ -1,5 +1,5 @@
 #include "canvas/canvas_fixture.h"
-#include "glimworth/canvas/floating_selection.h"
+#include "glimworth/canvas/selection/floating_selection.h"
 #include "glimworth/canvas/undo_repeat.h"
 #include "glimworth/document/edit_bracket.h"
 

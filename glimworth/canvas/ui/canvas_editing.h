@@ -2,8 +2,8 @@
 #include <array>
 #include <random>
 
-#include "glimworth/canvas/canvas_pointer.h"
-#include "glimworth/canvas/marquee_drag.h"
+#include "glimworth/canvas/tools/canvas_pointer.h"
+#include "glimworth/canvas/selection/marquee_drag.h"
 #include "glimworth/canvas/ui/drag_key_guard.h"
 
 class QLabel;

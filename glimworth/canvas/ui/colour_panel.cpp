@@ -9,9 +9,9 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-#include "glimworth/canvas/colour_value_boxes.h"
-#include "glimworth/canvas/do_color.h"
-#include "glimworth/canvas/status_text.h"
+#include "glimworth/canvas/colours/colour_value_boxes.h"
+#include "glimworth/canvas/colours/do_color.h"
+#include "glimworth/canvas/colours/status_text.h"
 #include "glimworth/canvas/ui/mouse_codes.h"
 #include "glimworth/services/colour_qrgb.h"
 #include "glimworth/services/ui/image_box.h"

@@ -6,8 +6,8 @@
 
 #include <QWidget>
 
-#include "glimworth/canvas/colour_panel_state.h"
-#include "glimworth/canvas/image_switch.h"
+#include "glimworth/canvas/colours/colour_panel_state.h"
+#include "glimworth/canvas/colours/image_switch.h"
 #include "glimworth/document/document_view.h"
 #include "glimworth/document/editor_state.h"
 

@@ -8,7 +8,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include "glimworth/canvas/pixel_plotting.h"
+#include "glimworth/canvas/tools/pixel_plotting.h"
 
 namespace glimworth {
 

@@ -2,7 +2,7 @@
 #include <QCursor>
 #include <QPixmap>
 
-#include "glimworth/canvas/tool.h"
+#include "glimworth/canvas/tools/tool.h"
 #include "glimworth/document/drawing_state.h"
 
 namespace glimworth {

@@ -4,7 +4,7 @@
 #include <QAbstractButton>
 #include <QWidget>
 
-#include "glimworth/canvas/tool.h"
+#include "glimworth/canvas/tools/tool.h"
 #include "glimworth/document/drawing_state.h"
 #include "glimworth/document/selection.h"
 

@@ -1,6 +1,6 @@
 #include <QFrame>
 
-#include "glimworth/canvas/hotspot_marker.h"
+#include "glimworth/canvas/tools/hotspot_marker.h"
 #include "glimworth/canvas/ui/canvas_editing.h"
 #include "glimworth/services/special_colors.h"
 #include "glimworth/mainwindow/canvas_painter.h"

@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "glimworth/canvas/choose_tool.h"
-#include "glimworth/canvas/clipboard_data.h"
-#include "glimworth/canvas/marquee_geometry.h"
+#include "glimworth/canvas/tools/choose_tool.h"
+#include "glimworth/canvas/selection/clipboard_data.h"
+#include "glimworth/canvas/selection/marquee_geometry.h"
 #include "glimworth/canvas/ui/canvas_editing.h"
 #include "glimworth/canvas/ui/mouse_codes.h"
 #include "glimworth/canvas/ui/selection_marquee.h"

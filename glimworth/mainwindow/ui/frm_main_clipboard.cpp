@@ -3,9 +3,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "glimworth/canvas/clipboard_data.h"
-#include "glimworth/canvas/floating_selection.h"
-#include "glimworth/canvas/paste.h"
+#include "glimworth/canvas/selection/clipboard_data.h"
+#include "glimworth/canvas/selection/floating_selection.h"
+#include "glimworth/canvas/selection/paste.h"
 #include "glimworth/canvas/ui/canvas_editing.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
 

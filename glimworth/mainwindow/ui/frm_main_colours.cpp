@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include "glimworth/canvas/colour_panel_state.h"
+#include "glimworth/canvas/colours/colour_panel_state.h"
 #include "glimworth/canvas/ui/colour_panel.h"
 #include "glimworth/dialogs/ui/frm_colors.h"
 #include "glimworth/document/commit_selection.h"

@@ -8,7 +8,7 @@
 #include "glimworth/canvas/ui/canvas_editing.h"
 #include "glimworth/canvas/effects/drop_shadow.h"
 #include "glimworth/canvas/effects/effect_commands.h"
-#include "glimworth/canvas/selection_size_commands.h"
+#include "glimworth/canvas/selection/selection_size_commands.h"
 #include "glimworth/dialogs/ui/frm_brightness.h"
 #include "glimworth/dialogs/ui/frm_resize.h"
 #include "glimworth/dialogs/ui/frm_rotate.h"

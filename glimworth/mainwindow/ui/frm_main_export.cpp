@@ -1,6 +1,6 @@
 #include <QMenuBar>
 
-#include "glimworth/canvas/import_command.h"
+#include "glimworth/canvas/selection/import_command.h"
 #include "glimworth/document/commands/export_commands.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/mainwindow/ui/working_bar.h"

@@ -2,8 +2,8 @@
 // Select All and Clear Selection.
 #include <QAction>
 
-#include "glimworth/canvas/floating_selection.h"
-#include "glimworth/canvas/marquee_geometry.h"
+#include "glimworth/canvas/selection/floating_selection.h"
+#include "glimworth/canvas/selection/marquee_geometry.h"
 #include "glimworth/canvas/ui/canvas_editing.h"
 #include "glimworth/canvas/ui/selection_marquee.h"
 #include "glimworth/mainwindow/ui/frm_main.h"

@@ -1,7 +1,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "glimworth/canvas/image_switch.h"
+#include "glimworth/canvas/colours/image_switch.h"
 #include "glimworth/canvas/ui/colour_panel.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/mainwindow/ui/icon_list_widget.h"

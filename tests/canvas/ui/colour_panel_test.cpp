@@ -5,7 +5,7 @@
 #include <QSlider>
 #include <gtest/gtest.h>
 
-#include "glimworth/canvas/do_color.h"
+#include "glimworth/canvas/colours/do_color.h"
 #include "glimworth/canvas/ui/colour_panel.h"
 #include "glimworth/services/colour_procedures.h"
 #include "glimworth/services/ui/image_box.h"

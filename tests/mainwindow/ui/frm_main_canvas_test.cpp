@@ -9,7 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "glimworth/canvas/clipboard_data.h"
+#include "glimworth/canvas/selection/clipboard_data.h"
 #include "glimworth/canvas/ui/selection_marquee.h"
 #include "glimworth/canvas/ui/tools_panel.h"
 #include "glimworth/document/document_operations.h"

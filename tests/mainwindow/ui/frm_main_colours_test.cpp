@@ -10,7 +10,7 @@
 #include <QSlider>
 #include <gtest/gtest.h>
 
-#include "glimworth/canvas/palette_strip.h"
+#include "glimworth/canvas/colours/palette_strip.h"
 #include "glimworth/dialogs/ui/frm_colors.h"
 #include "glimworth/document/document_operations.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
