@@ -12,6 +12,8 @@ PACKAGES=(
   icoutils imagemagick python3-pil pngcheck
   # renders the printed icon sheets (PDF) for the print tests
   poppler-utils
+  # opens the help and web pages in the desktop's browser
+  xdg-utils
 )
 
 missing=()
