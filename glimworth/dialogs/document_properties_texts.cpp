@@ -87,8 +87,7 @@ DocumentPropertiesTexts DocumentTexts(const IconDocument& document, const QLocal
     std::string stars;
     for (int image = 0; image <= document.LastIcon; ++image) {
         const IconImageInfo& info = document.Info(image);
-        texts.Entries.push_back(std::to_string(info.Width()) + " x " + std::to_string(info.Height()) + "   " +
-                                GetDepthName(info.BitDepth));
+        texts.Entries.push_back(ImageSizeText(info) + "   " + GetDepthName(info.BitDepth));
         total += PropRBytes(document, image) + IconDirectoryEntry;
         milliseconds += info.Rate / JiffiesPerSecond * 1000;
         if (info.Compressed == 1) {

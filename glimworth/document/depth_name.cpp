@@ -18,4 +18,9 @@ std::string GetDepthName(int depth)
     return GetLangString("Constants", key, key);
 }
 
+std::string ImageSizeText(const IconImageInfo& info)
+{
+    return std::to_string(info.Width()) + " x " + std::to_string(info.Height());
+}
+
 } // namespace glimworth

@@ -55,7 +55,7 @@ std::vector<EntryText> IconEntryTexts(const IconDocument& document, int index, b
     std::string depth = GetDepthName(info.BitDepth);
     if (info.Compressed == 1)
         depth += " - Compressed";
-    return {{std::to_string(info.Width()) + " x " + std::to_string(info.Height()), info.MaxY + 8},
+    return {{ImageSizeText(info), info.MaxY + 8},
             {depth, info.MaxY + 21}};
 }
 

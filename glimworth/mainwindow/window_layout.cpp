@@ -123,8 +123,7 @@ void LayOutCanvasBars(WindowLayout& layout, const WindowLayout& previous)
 
 std::string IconInformationText(const IconImageInfo& info, int pixelSize)
 {
-    return std::to_string(info.Width()) + " x " + std::to_string(info.Height()) + ", " + GetDepthName(info.BitDepth) +
-           " @ " + std::to_string(pixelSize * 100) + "%";
+    return ImageSizeText(info) + ", " + GetDepthName(info.BitDepth) + " @ " + std::to_string(pixelSize * 100) + "%";
 }
 
 void SetIconListRange(ScrollBarLayout& bar, int listHeight, int viewportHeight)

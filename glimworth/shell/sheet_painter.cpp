@@ -108,7 +108,7 @@ QImage DrawCellSurface(const IconDocument& document, const SheetCell& cell, cons
 
     QPainter painter(&surface);
     painter.setPen(Qt::black);
-    const std::string size = std::to_string(info.Width()) + " x " + std::to_string(info.Height());
+    const std::string size = ImageSizeText(info);
     const std::string depth = GetDepthName(info.BitDepth);
     DrawTextAt(painter, caption, cell.Width / 2.0 - TextWidth(caption, size) / 2, cell.RowHeight + rise + CaptionTop,
                size);

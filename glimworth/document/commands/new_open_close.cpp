@@ -57,9 +57,7 @@ void NotifyCursorImagesLeftOut(EditorState& state, Questions& questions, int ima
                                      "This cursor file holds %n images.  Glimworth edits one image per cursor and has "
                                      "opened the first one (%s).  Saving over this file will remove the other images.");
     text = ReplaceText(text, "%n", std::to_string(imagesHeld));
-    text = ReplaceText(text, "%s",
-                       std::to_string(kept.Width()) + " x " + std::to_string(kept.Height()) + ", " +
-                           GetDepthName(kept.BitDepth));
+    text = ReplaceText(text, "%s", ImageSizeText(kept) + ", " + GetDepthName(kept.BitDepth));
     Notify(state, questions, "CurOneImage", text);
 }
 

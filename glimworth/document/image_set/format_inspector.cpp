@@ -116,8 +116,8 @@ std::vector<std::string> DuplicateFormats(const IconDocument& document, const Te
             const IconImageInfo& info = document.Info(i);
             if (i == j || !SameFormat(info, document.Info(j)))
                 continue;
-            lines.push_back(std::to_string(info.Width()) + " x " + std::to_string(info.Height()) + "  " +
-                            GetDepthName(info.BitDepth) + (info.Compressed == 1 ? " Compressed" : ""));
+            lines.push_back(ImageSizeText(info) + "  " + GetDepthName(info.BitDepth) +
+                            (info.Compressed == 1 ? " Compressed" : ""));
         }
     return lines;
 }
