@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/opener.h"
@@ -14,10 +15,11 @@ public:
 
     static std::string DefaultHelpFolder();
 
-    enum class Outcome { Shown, PageMissing, NotShown };
+    enum class Outcome { Opening, PageMissing };
     // Opens the topic's page: PageMissing, opening nothing, when the page is
-    // not there; NotShown when no program could show it.
-    [[nodiscard]] Outcome ShowTopic(const std::string& topic);
+    // not there; otherwise notShown runs if no program could show it (see
+    // Opener::Open).
+    [[nodiscard]] Outcome ShowTopic(const std::string& topic, std::function<void()> notShown);
     // The topic's page file.
     [[nodiscard]] std::string TopicPage(const std::string& topic) const;
 

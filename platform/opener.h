@@ -1,8 +1,8 @@
 #pragma once
-#include <chrono>
+#include <functional>
 #include <string>
-#include <sys/types.h>
-#include <vector>
+
+#include "platform/watched_programs.h"
 
 namespace glimworth::platform {
 
@@ -11,43 +11,33 @@ namespace glimworth::platform {
 class Opener {
 public:
     virtual ~Opener() = default;
-    // False when no program could show the target.
-    [[nodiscard]] virtual bool Open(const std::string& target) = 0;
+    // Returns at once. notShown runs once, from the event loop, when no
+    // program could show the target, however long that takes to find out.
+    virtual void Open(const std::string& target, std::function<void()> notShown) = 0;
 };
 
-// The program and arguments that open target: the desktop's "xdg-open" with
-// one argument, always a URL. A target with a scheme ("https://...") is passed
-// as it is; anything else is a file path, made absolute and turned into a
-// file:// URL, so that no target can read as an option or a second argument.
-struct OpenCommand {
-    std::string Program;
-    std::vector<std::string> Arguments;
-};
-OpenCommand DesktopOpenCommand(const std::string& target);
+// The program and arguments that open target: the desktop's opener
+// ("xdg-open") with one argument, always a URL. A target with a scheme
+// ("https://...") is passed as it is; anything else is a file path, made
+// absolute and turned into a file:// URL, so that no target can read as an
+// option or a second argument.
+ProgramCommand DesktopOpenCommand(const std::string& target, const std::string& opener = "xdg-open");
 
-// Runs DesktopOpenCommand and waits a moment for its verdict: xdg-open ends
-// at once with a failure when it finds no program for the target, and with
-// success when it handed the target over. One that is still running when the
-// wait is over is busy showing the target (some browsers keep it until they
-// close) and counts as success; it is left to run.
+// Runs DesktopOpenCommand without waiting for it. xdg-open ends with success
+// once it has handed the target over, and with a failure when nothing could
+// show it: at once, or seconds later on a busy machine; some browsers keep it
+// running until they close. Whenever it ends without success, the target
+// counts as not shown.
 class DesktopOpener : public Opener {
 public:
-    explicit DesktopOpener(std::chrono::milliseconds wait = std::chrono::seconds(2));
-    ~DesktopOpener() override;
-    DesktopOpener(const DesktopOpener&) = delete;
-    DesktopOpener& operator=(const DesktopOpener&) = delete;
+    // program: the desktop's opener; tests give a stand-in.
+    explicit DesktopOpener(std::string program = "xdg-open");
 
-    bool Open(const std::string& target) override;
-    // Runs command as Open runs the desktop's: false when it cannot start or
-    // ends with a status other than 0 within the wait.
-    bool Run(const OpenCommand& command);
+    void Open(const std::string& target, std::function<void()> notShown) override;
 
 private:
-    // Collects the openers that ended after their wait.
-    void CollectEnded();
-
-    std::chrono::milliseconds wait_;
-    std::vector<pid_t> running_;
+    std::string program_;
+    WatchedPrograms programs_;
 };
 
 } // namespace glimworth::platform

@@ -1,12 +1,10 @@
 #include "platform/program_launcher.h"
 
-#include <QProcess>
-
 namespace glimworth::platform {
 
-bool DetachedLauncher::StartDetached(const std::string& program)
+void DetachedLauncher::Start(const std::string& program, std::function<void()> notStarted)
 {
-    return QProcess::startDetached(QString::fromStdString(program), {});
+    programs_.Start({program, {}}, std::move(notStarted));
 }
 
 } // namespace glimworth::platform

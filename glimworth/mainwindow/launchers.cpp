@@ -13,16 +13,21 @@ std::string IconCustomizerPath(const std::string& programFolder) { return AddBac
 void StartIconCustomizer(Questions& questions, platform::ProgramLauncher& launcher, const std::string& programFolder)
 {
     const std::string path = IconCustomizerPath(programFolder);
-    const bool present = FileExists(path);
-    if (present && launcher.StartDetached(path))
+    const auto tell = [&questions](std::string text) {
+        MessageBoxRequest failure;
+        failure.Text = std::move(text);
+        failure.Icon = MessageIcon::Critical;
+        questions.MessageBox(failure);
+    };
+    if (!FileExists(path)) {
+        tell("The Customize Icons file could not be found.  Please reinstall Glimworth.");
         return;
-    MessageBoxRequest failure;
-    failure.Text = present ? ReplaceText(GetLangString("Messages", "CustomizeIconsNotStarted",
-                                                       "The Customize Icons file %f could not be started.  Please reinstall Glimworth."),
-                                         "%f", path)
-                           : "The Customize Icons file could not be found.  Please reinstall Glimworth.";
-    failure.Icon = MessageIcon::Critical;
-    questions.MessageBox(failure);
+    }
+    launcher.Start(path, [tell, path] {
+        tell(ReplaceText(GetLangString("Messages", "CustomizeIconsNotStarted",
+                                       "The Customize Icons file %f could not be started.  Please reinstall Glimworth."),
+                         "%f", path));
+    });
 }
 
 namespace {

@@ -16,8 +16,9 @@ namespace glimworth {
 [[nodiscard]] std::string IconCustomizerPath(const std::string& programFolder);
 
 // Tools > Customize Icons: starts the customizer when its program file is
-// there, and otherwise says it is missing; a file that does not start is
-// reported too.
+// there, and otherwise says it is missing; a file that does not start, or
+// ends without success, is reported whenever that happens. questions must
+// outlive the launcher.
 void StartIconCustomizer(Questions& questions, platform::ProgramLauncher& launcher, const std::string& programFolder);
 
 // The template that the inspector uses when no other is chosen: the last one

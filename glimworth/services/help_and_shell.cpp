@@ -18,26 +18,23 @@ void TellNotOpened(Questions& questions, const std::string& text)
 
 void ShowHelpTopic(const std::string& topic, Questions& questions, platform::HelpViewer& viewer)
 {
-    switch (viewer.ShowTopic(topic)) {
-    case platform::HelpViewer::Outcome::Shown: return;
-    case platform::HelpViewer::Outcome::PageMissing:
-        TellNotOpened(questions, GetLangString("Messages", "NoHelp", "The Help file could not be found.  Please reinstall Glimworth."));
-        return;
-    case platform::HelpViewer::Outcome::NotShown:
+    const std::string page = viewer.TopicPage(topic);
+    const auto notShown = [&questions, page] {
         TellNotOpened(questions, ReplaceText(GetLangString("Messages", "NoHelpViewer",
                                                            "No program could show the Help file %f.  Please install a web browser."),
-                                             "%f", viewer.TopicPage(topic)));
-        return;
-    }
+                                             "%f", page));
+    };
+    if (viewer.ShowTopic(topic, notShown) == platform::HelpViewer::Outcome::PageMissing)
+        TellNotOpened(questions, GetLangString("Messages", "NoHelp", "The Help file could not be found.  Please reinstall Glimworth."));
 }
 
 void ShellOpen(const std::string& target, platform::Opener& opener, Questions& questions)
 {
-    if (opener.Open(target))
-        return;
-    TellNotOpened(questions, ReplaceText(GetLangString("Messages", "NoWebBrowser",
-                                                       "No program could show the web page %f.  Please install a web browser."),
-                                         "%f", target));
+    opener.Open(target, [&questions, target] {
+        TellNotOpened(questions, ReplaceText(GetLangString("Messages", "NoWebBrowser",
+                                                           "No program could show the web page %f.  Please install a web browser."),
+                                             "%f", target));
+    });
 }
 
 } // namespace glimworth

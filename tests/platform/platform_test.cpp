@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <pwd.h>
 #include <unistd.h>
+
+#include <QCoreApplication>
+#include <QTimer>
 
 #include "platform/folder_listing.h"
 #include "platform/help_viewer.h"
@@ -12,8 +16,10 @@
 #include "platform/program_launcher.h"
 #include "platform/screen.h"
 #include "platform/user_folders.h"
+#include "platform/watched_programs.h"
 #include "support/fake_user_environment.h"
 #include "support/recording_opener.h"
+#include "support/stand_in_programs.h"
 #include "support/temp_folder.h"
 
 namespace glimworth::platform {
@@ -80,19 +86,6 @@ TEST(ProgramFolder, IsTheFolderOfTheRunningProgram)
     EXPECT_TRUE(std::filesystem::is_directory(ProgramFolder()));
 }
 
-TEST(ProgramLauncher, StartsTheProgramWithoutAShellOrArguments)
-{
-    TempFolder folder;
-    const std::string marker = folder.File("started");
-    // A program named like a shell line: run through a shell it would create
-    // the marker; started directly it is a file name that does not exist.
-    DetachedLauncher launcher;
-    EXPECT_FALSE(launcher.StartDetached("/bin/touch " + marker));
-    EXPECT_FALSE(launcher.StartDetached(folder.File("missing")));
-    EXPECT_TRUE(launcher.StartDetached("/bin/true"));
-    EXPECT_FALSE(std::filesystem::exists(marker));
-}
-
 TEST(FolderListing, ListsVisibleFilesByName)
 {
     TempFolder folder;
@@ -119,7 +112,7 @@ TEST(Opener, AlwaysHandsTheDesktopOneUrl)
         {"$(reboot)", "file://" + here + "/$(reboot)"},
     };
     for (const auto& c : cases) {
-        const OpenCommand command = DesktopOpenCommand(c.Target);
+        const ProgramCommand command = DesktopOpenCommand(c.Target);
         EXPECT_EQ(command.Program, "xdg-open");
         EXPECT_EQ(command.Arguments, std::vector<std::string>{c.Url}) << c.Target;
     }
@@ -132,38 +125,118 @@ TEST(HelpViewer, OpensExistingTopicPagesOnly)
     const auto page = help.Write("Tutorial.htm", "<html></html>");
     RecordingOpener opener;
     HelpViewer viewer(opener, help.Path().string());
-    EXPECT_EQ(viewer.ShowTopic("Tutorial.htm"), HelpViewer::Outcome::Shown);
-    EXPECT_EQ(viewer.ShowTopic("Convert.htm"), HelpViewer::Outcome::PageMissing);
-    EXPECT_EQ(viewer.ShowTopic(""), HelpViewer::Outcome::PageMissing);
+    int notShown = 0;
+    const auto count = [&notShown] { ++notShown; };
+    EXPECT_EQ(viewer.ShowTopic("Tutorial.htm", count), HelpViewer::Outcome::Opening);
+    EXPECT_EQ(viewer.ShowTopic("Convert.htm", count), HelpViewer::Outcome::PageMissing);
+    EXPECT_EQ(viewer.ShowTopic("", count), HelpViewer::Outcome::PageMissing);
     EXPECT_EQ(opener.Opened, std::vector<std::string>{page});
     opener.Works = false;
-    EXPECT_EQ(viewer.ShowTopic("Tutorial.htm"), HelpViewer::Outcome::NotShown);
+    EXPECT_EQ(viewer.ShowTopic("Tutorial.htm", count), HelpViewer::Outcome::Opening);
+    EXPECT_EQ(notShown, 1);
     EXPECT_EQ(viewer.TopicPage("Tutorial.htm"), page);
     EXPECT_EQ(HelpViewer::DefaultHelpFolder(), ProgramFolder() + "/help");
 }
 
-// The desktop's opener tells whether it showed the target by its exit
-// status; one still running after the wait is busy showing it.
-TEST(Opener, TheDesktopsVerdictIsTheOpenersExitStatus)
+// Started programs report from an event loop; this program has none of its own.
+struct WatchedProgramsTest : ::testing::Test {
+    int argc = 1;
+    char name[8] = "watched";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<QCoreApplication> app =
+        QCoreApplication::instance() ? nullptr : std::make_unique<QCoreApplication>(argc, argv);
+};
+
+// Nothing waits for a verdict: every program starts at once, the event loop
+// runs on while they do, and each one that ends without success is reported
+// once, however late. At no time is a started program a child of ours.
+TEST_F(WatchedProgramsTest, EndsWithoutSuccessAreReportedOnceWhenTheyHappen)
 {
     TempFolder folder;
     struct Case {
-        OpenCommand Command;
-        bool Shown;
+        const char* Name;
+        ProgramCommand Command;
+        bool Fails;
     };
     const Case cases[] = {
-        {{"/bin/true", {}}, true},
-        {{"/bin/false", {}}, false},
-        {{"/bin/sh", {"-c", "exit 3"}}, false}, // xdg-open's "no method available"
-        {{"/bin/sh", {"-c", "kill -9 $$"}}, false},
-        {{folder.File("no-such-opener"), {}}, false},
+        {"succeeds at once", {"true", {}}, false},
+        {"fails at once", {"/bin/sh", {"-c", "exit 3"}}, true}, // xdg-open's "no method available"
+        {"killed", {"/bin/sh", {"-c", "kill -9 $$"}}, true},
+        {"missing", {folder.File("no-such-opener"), {}}, true},
+        {"not on PATH", {"no-such-opener-on-path", {}}, true},
+        {"fails after 3 s", {test::WriteStandInProgram(folder, "late-failure", "sleep 3; exit 4"), {}}, true},
+        {"succeeds after 3 s", {test::WriteStandInProgram(folder, "late-success", "sleep 3"), {}}, false},
     };
-    DesktopOpener opener(std::chrono::seconds(20));
+    WatchedPrograms programs;
+    std::map<std::string, int> reports;
     for (const Case& c : cases)
-        EXPECT_EQ(opener.Run(c.Command), c.Shown) << c.Command.Program << " " << (c.Command.Arguments.empty() ? "" : c.Command.Arguments.back());
-    // Away from the test's output, so that nothing waits for it to end.
-    DesktopOpener impatient(std::chrono::milliseconds(50));
-    EXPECT_TRUE(impatient.Run({"/bin/sh", {"-c", "exec sleep 30 >/dev/null 2>&1"}}));
+        programs.Start(c.Command, [&reports, name = c.Name] { ++reports[name]; });
+    EXPECT_EQ(test::ChildProcesses(), 0);
+    EXPECT_TRUE(reports.empty()) << "reports come from the event loop";
+
+    int ticks = 0;
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&ticks] { ++ticks; });
+    clock.start(50);
+    EXPECT_TRUE(test::RunEventsUntil([&programs] { return programs.Running() == 0; }, 20000));
+    EXPECT_GE(ticks, 40) << "the event loop ran while the programs did";
+    std::map<std::string, int> expected;
+    for (const Case& c : cases)
+        if (c.Fails)
+            expected[c.Name] = 1;
+    EXPECT_EQ(reports, expected);
+    EXPECT_EQ(test::ChildProcesses(), 0);
+}
+
+// A watch that goes away (the window closed, the program ends) leaves its
+// programs running, hears nothing more of them, and leaves no zombie.
+TEST_F(WatchedProgramsTest, AProgramStillRunningWhenTheWatchEndsGoesOnUnreported)
+{
+    TempFolder folder;
+    const std::string marker = folder.File("ran to its end");
+    int reports = 0;
+    {
+        WatchedPrograms programs;
+        programs.Start({test::WriteStandInProgram(folder, "late-failure", "sleep 3; touch \"$1\"; exit 4"), {marker}},
+                       [&reports] { ++reports; });
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(test::RunEventsUntil([&marker] { return std::filesystem::exists(marker); }, 20000))
+        << "the program went on";
+    EXPECT_FALSE(test::RunEventsUntil([&reports] { return reports > 0; }, 500));
+    EXPECT_EQ(test::ChildProcesses(), 0);
+}
+
+TEST_F(WatchedProgramsTest, TheLauncherStartsTheProgramWithoutAShellOrArguments)
+{
+    TempFolder folder;
+    const std::string marker = folder.File("started");
+    // A program named like a shell line: run through a shell it would create
+    // the marker; started directly it is a file name that does not exist.
+    DetachedLauncher launcher;
+    std::vector<std::string> notStarted;
+    for (const std::string& program : {"/bin/touch " + marker, folder.File("missing"), std::string("/bin/true")})
+        launcher.Start(program, [&notStarted, program] { notStarted.push_back(program); });
+    EXPECT_TRUE(test::RunEventsUntil([&notStarted] { return notStarted.size() == 2; }, 10000));
+    EXPECT_FALSE(test::RunEventsUntil([&notStarted] { return notStarted.size() > 2; }, 300));
+    std::sort(notStarted.begin(), notStarted.end());
+    EXPECT_EQ(notStarted, (std::vector<std::string>{"/bin/touch " + marker, folder.File("missing")}));
+    EXPECT_FALSE(std::filesystem::exists(marker));
+}
+
+// The desktop's opener is handed the target's URL as its one argument.
+TEST_F(WatchedProgramsTest, TheDesktopOpenerRunsTheOpenerOnTheTargetsUrl)
+{
+    TempFolder folder;
+    const std::string received = folder.File("received");
+    const std::string standIn =
+        test::WriteStandInProgram(folder, "opener", "printf '%s|' \"$@\" > '" + received + "'; exit 2");
+    DesktopOpener opener(standIn);
+    int notShown = 0;
+    opener.Open("https://example.org/do?a=1&b=2", [&notShown] { ++notShown; });
+    EXPECT_TRUE(test::RunEventsUntil([&notShown] { return notShown > 0; }, 10000));
+    EXPECT_FALSE(test::RunEventsUntil([&notShown] { return notShown > 1; }, 300)) << "once";
+    EXPECT_EQ(TempFolder::Read(received), "https://example.org/do?a=1&b=2|");
 }
 
 TEST(Screen, DepthWithoutAWindowSystemIsThirtyTwo) { EXPECT_EQ(ScreenColorDepth(), 32); }

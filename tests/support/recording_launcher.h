@@ -9,13 +9,14 @@ namespace glimworth {
 // Records the programs that would have been started instead of starting them.
 class RecordingLauncher : public platform::ProgramLauncher {
 public:
-    bool StartDetached(const std::string& program) override
+    void Start(const std::string& program, std::function<void()> notStarted) override
     {
         Started.push_back(program);
-        return Works;
+        if (!Works)
+            notStarted();
     }
     std::vector<std::string> Started;
-    bool Works = true; // false: every start fails
+    bool Works = true; // false: every start fails, at once
 };
 
 } // namespace glimworth

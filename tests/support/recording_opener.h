@@ -7,13 +7,15 @@
 namespace glimworth {
 
 // Records what would have been opened instead of opening it; with Works
-// false it stands for a desktop where no program can show anything.
+// false it stands for a desktop where no program can show anything, and
+// says so at once.
 class RecordingOpener : public platform::Opener {
 public:
-    bool Open(const std::string& target) override
+    void Open(const std::string& target, std::function<void()> notShown) override
     {
         Opened.push_back(target);
-        return Works;
+        if (!Works)
+            notShown();
     }
     std::vector<std::string> Opened;
     bool Works = true;

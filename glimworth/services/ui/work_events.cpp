@@ -4,6 +4,9 @@
 
 namespace glimworth {
 
-void PumpWorkEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void PumpWorkEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+}
 
 } // namespace glimworth

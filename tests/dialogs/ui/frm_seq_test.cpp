@@ -186,7 +186,7 @@ TEST(SequenceHelp, TheHelpButtonsTopicShipsWithTheProgram)
 {
     RecordingOpener opener;
     platform::HelpViewer viewer(opener, GLIMWORTH_SOURCE_DIR "/resources/help");
-    EXPECT_EQ(viewer.ShowTopic("Animated Cursors.htm"), platform::HelpViewer::Outcome::Shown);
+    EXPECT_EQ(viewer.ShowTopic("Animated Cursors.htm", [] {}), platform::HelpViewer::Outcome::Opening);
 }
 
 struct LongSequenceFixture : SequenceFixture {
