@@ -108,8 +108,13 @@ std::vector<std::string> ClassesParts(const std::vector<std::string>& parts)
 RegistryHives DefaultRegistryHives(const UserEnvironment& environment)
 {
     RegistryHives hives;
-    if (const std::string configuration = ConfigurationFolder(environment); !configuration.empty())
-        hives.UserFile = configuration + "/Tarnwick/registry.hive";
+    if (const std::string configuration = ConfigurationFolder(environment); !configuration.empty()) {
+        const std::string folder = configuration + "/Tarnwick";
+        if (CanHoldFiles(folder))
+            hives.UserFile = folder + "/registry.hive";
+        else
+            hives.UnusableUserFolder = folder;
+    }
     std::string machineFolder = EnvironmentValue("GLIMWORTH_MACHINE_REGISTRY");
     if (machineFolder.empty())
         machineFolder = "/var/lib/tarnwick";

@@ -20,12 +20,15 @@ enum class RegistryRoot : uint32_t { ClassesRoot = 0x80000000u, CurrentUser = 0x
 struct RegistryHives {
     std::string UserFile;
     std::string MachineFile;
+    // The folder that the user hive belongs in when it cannot be created or
+    // written there; the hive then has no file.
+    std::string UnusableUserFolder;
 };
 
 // The user hive lies in the XDG configuration folder
 // ("Tarnwick/registry.hive"), and has no file ("") when there is no such
-// folder; the machine hive in /var/lib/tarnwick, or in the folder that
-// GLIMWORTH_MACHINE_REGISTRY names.
+// folder or its "Tarnwick" folder cannot hold files; the machine hive in
+// /var/lib/tarnwick, or in the folder that GLIMWORTH_MACHINE_REGISTRY names.
 RegistryHives DefaultRegistryHives(const UserEnvironment& environment = ProcessUserEnvironment());
 
 // Every call reads the hive file afresh, and every change is one locked

@@ -2,8 +2,10 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -103,6 +105,18 @@ std::string DesktopFolder(const UserEnvironment& environment)
         return WithoutTrailingSlash(configured);
     const std::string home = HomeFolder(environment);
     return home.empty() ? std::string() : home + "/Desktop";
+}
+
+bool CanHoldFiles(const std::string& folder)
+{
+    if (!IsAbsolute(folder))
+        return false;
+    std::filesystem::path level(folder);
+    struct stat entry {};
+    // The levels that do not exist can be made when the one above them can.
+    while (::lstat(level.c_str(), &entry) != 0 && errno == ENOENT && level.has_relative_path())
+        level = level.parent_path();
+    return ::stat(level.c_str(), &entry) == 0 && S_ISDIR(entry.st_mode) && ::access(level.c_str(), W_OK | X_OK) == 0;
 }
 
 } // namespace glimworth::platform

@@ -33,4 +33,10 @@ std::string ConfigurationFolder(const UserEnvironment& environment = ProcessUser
 // else ~/Desktop.
 std::string DesktopFolder(const UserEnvironment& environment = ProcessUserEnvironment());
 
+// Whether files can be kept in folder: the folder, or when it does not exist
+// yet the nearest level of it that does, is a folder this process may write
+// in. Below a regular file, or in a home that is read-only or missing and
+// cannot be made, it cannot. Nothing is created.
+bool CanHoldFiles(const std::string& folder);
+
 } // namespace glimworth::platform

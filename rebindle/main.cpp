@@ -1,7 +1,7 @@
 #include <iostream>
 #include <string>
 
-#include "glimworth/services/no_home_notice.h"
+#include "glimworth/services/stores_in_memory_notice.h"
 #include "platform/program_folder.h"
 #include "rebindle/associations.h"
 
@@ -12,8 +12,11 @@ int main(int argc, char** argv)
     std::string commandLine;
     for (int i = 1; i < argc; ++i)
         commandLine += (i > 1 ? " " : "") + std::string(argv[i]);
-    glimworth::platform::Registry registry;
-    registry.SetInMemoryNotice([] { std::cerr << glimworth::NoHomeFolderText("Rebindle") << '\n'; });
+    const glimworth::platform::RegistryHives hives = glimworth::platform::DefaultRegistryHives();
+    glimworth::platform::Registry registry(hives);
+    registry.SetInMemoryNotice([folder = hives.UnusableUserFolder] {
+        std::cerr << glimworth::StoresInMemoryText("Rebindle", {folder}) << '\n';
+    });
     glimworth::platform::ShellNotifier notifier;
     glimworth::rebindle::RunRebindle(commandLine, {registry, notifier, glimworth::platform::ProgramFolder()});
     return 0;

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "glimworth/services/no_home_notice.h"
+#include "glimworth/services/stores_in_memory_notice.h"
 #include "platform/program_folder.h"
 #include "sortlink/open_command_restorer.h"
 
@@ -11,8 +11,11 @@
 int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    glimworth::platform::Registry registry;
-    registry.SetInMemoryNotice([] { std::cerr << glimworth::NoHomeFolderText("Sortlink") << '\n'; });
+    const glimworth::platform::RegistryHives hives = glimworth::platform::DefaultRegistryHives();
+    glimworth::platform::Registry registry(hives);
+    registry.SetInMemoryNotice([folder = hives.UnusableUserFolder] {
+        std::cerr << glimworth::StoresInMemoryText("Sortlink", {folder}) << '\n';
+    });
     glimworth::sortlink::RunSortlink(arguments, registry, glimworth::platform::ProgramFolder() + "/sortlink.xml");
     return 0;
 }

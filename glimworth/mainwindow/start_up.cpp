@@ -5,9 +5,9 @@
 #include "glimworth/document/document_operations.h"
 #include "glimworth/imaging/c32bppDIB.h"
 #include "glimworth/services/data_folders.h"
-#include "glimworth/services/no_home_notice.h"
 #include "glimworth/services/path_procedures.h"
 #include "glimworth/services/screen_check.h"
+#include "glimworth/services/stores_in_memory_notice.h"
 #include "glimworth/services/template_loader.h"
 #include "glimworth/services/text_procedures.h"
 #include "glimworth/services/vb_rounding.h"
@@ -97,13 +97,18 @@ int16_t UseCount(const EditorState& state)
 
 } // namespace
 
-StartUpEnvironment MachineEnvironment(const std::string& commandLine)
+StartUpEnvironment MachineEnvironment(const std::string& commandLine, const platform::UserEnvironment& user)
 {
     StartUpEnvironment environment;
-    environment.DataFolder = GetDataFolder();
-    environment.StoresInMemory = environment.DataFolder.empty() || platform::DefaultRegistryHives().UserFile.empty();
+    environment.DataFolder = GetDataFolder(user);
+    const platform::RegistryHives hives = platform::DefaultRegistryHives(user);
+    environment.StoresInMemory = environment.DataFolder.empty() || hives.UserFile.empty();
+    if (const std::string dataFolder = DataFolderPath(user); environment.DataFolder.empty() && !dataFolder.empty())
+        environment.UnusableStoreFolders.push_back(dataFolder.substr(0, dataFolder.size() - 1));
+    if (!hives.UnusableUserFolder.empty())
+        environment.UnusableStoreFolders.push_back(hives.UnusableUserFolder);
     environment.BuiltInTemplatesFolder = platform::ProgramFolder() + "/Templates/";
-    environment.UserTemplatesFolder = GetTemplatesFolder();
+    environment.UserTemplatesFolder = GetTemplatesFolder(user);
     environment.ZlibEnabled = c32bppDIB::isZlibEnabled();
     environment.SegoeUIInstalled = QFontDatabase::families().contains(QStringLiteral("Segoe UI"));
     environment.ScreenBitsPerPixel = platform::ScreenColorDepth();
@@ -132,7 +137,7 @@ StartUpBegun BeginStartUp(EditorState& state, Questions& questions, const StartU
     state.MessagesXml = LoadStore(state.MessagesFile);
     CheckZlib(questions, environment.ZlibEnabled);
     if (environment.StoresInMemory)
-        TellNoHomeFolder(questions, "Glimworth");
+        TellStoresInMemory(questions, "Glimworth", environment.UnusableStoreFolders);
     LoadTemplates(state.Templates, questions, environment.BuiltInTemplatesFolder, environment.UserTemplatesFolder);
     state.UseNewFont = ChooseFont(state, environment.SegoeUIInstalled);
 

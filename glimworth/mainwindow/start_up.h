@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include <QDate>
 
@@ -9,6 +10,7 @@
 #include "glimworth/mainwindow/shell_windows.h"
 #include "glimworth/services/questions.h"
 #include "glimworth/services/update_check_date.h"
+#include "platform/user_folders.h"
 
 namespace glimworth {
 
@@ -22,9 +24,13 @@ namespace glimworth {
 // What start-up takes from the machine; tests give their own.
 struct StartUpEnvironment {
     std::string DataFolder; // settings.xml and messages.xml, with a trailing "/"; "" for none
-    // No home folder was found: the settings and the user's registry keys
-    // are kept only for this session.
+    // No home folder was found, or the folders below it cannot hold the
+    // stores: the settings and the user's registry keys are kept only for
+    // this session.
     bool StoresInMemory = false;
+    // The folders that should hold them but cannot be created or written;
+    // none when there is no home folder at all.
+    std::vector<std::string> UnusableStoreFolders;
     std::string BuiltInTemplatesFolder;
     std::string UserTemplatesFolder;
     bool ZlibEnabled = true;
@@ -33,9 +39,10 @@ struct StartUpEnvironment {
     QDate Today;
     std::string CommandLine; // the argument text
 };
-// The running machine's: the data folders, the compression library, the
-// installed fonts, the screen and today's date.
-[[nodiscard]] StartUpEnvironment MachineEnvironment(const std::string& commandLine);
+// The running machine's: the user's data folders and registry store, the
+// compression library, the installed fonts, the screen and today's date.
+[[nodiscard]] StartUpEnvironment MachineEnvironment(const std::string& commandLine,
+                                                    const platform::UserEnvironment& user = platform::ProcessUserEnvironment());
 
 struct StartUpBegun {
     bool ShowSplash = false;

@@ -14,7 +14,7 @@ std::string EnsureFolders(std::string path, std::initializer_list<const char*> l
     for (const char* level : levels) {
         path = AddBackslash(path + level);
         if (!PathExists(path)) {
-            std::error_code ignored; // reported by the first write into it
+            std::error_code ignored; // found able to hold files beforehand; a failure now shows at the first write
             std::filesystem::create_directory(path, ignored);
         }
     }
@@ -29,11 +29,18 @@ std::string GetSpecialFolder(SpecialFolder folder, const platform::UserEnvironme
                                             : platform::ApplicationDataFolder(environment);
 }
 
-std::string GetDataFolder(const platform::UserEnvironment& environment)
+std::string DataFolderPath(const platform::UserEnvironment& environment)
 {
     const std::string applicationData = GetSpecialFolder(SpecialFolder::ApplicationData, environment);
-    if (applicationData.empty())
+    return applicationData.empty() ? std::string() : AddBackslash(applicationData) + "Tarnwick/Glimworth/";
+}
+
+std::string GetDataFolder(const platform::UserEnvironment& environment)
+{
+    const std::string dataFolder = DataFolderPath(environment);
+    if (dataFolder.empty() || !platform::CanHoldFiles(dataFolder))
         return {};
+    const std::string applicationData = GetSpecialFolder(SpecialFolder::ApplicationData, environment);
     // A new account may not have its data folder yet.
     if (!PathExists(applicationData)) {
         std::error_code ignored;

@@ -6,9 +6,11 @@
 
 #include "glimworth/document/document_operations.h"
 #include "glimworth/services/xml_store.h"
+#include "support/fake_user_environment.h"
 #include "support/recording_shell_windows.h"
 #include "support/scripted_questions.h"
 #include "support/start_up_environment.h"
+#include "support/unusable_homes.h"
 
 namespace glimworth {
 namespace {
@@ -285,6 +287,35 @@ TEST_F(StartUpRun, WithoutAHomeFolderTheSettingsStayInMemoryAndTheUserIsTold)
     EXPECT_EQ(told[0].Text, "No home folder was found for your account, so Glimworth cannot save your settings.  "
                             "They are kept only until Glimworth closes.");
     EXPECT_EQ(told[0].Icon, MessageIcon::Exclamation);
+    std::filesystem::current_path(previous);
+}
+
+// A home in which the stores cannot be kept (here below a regular file):
+// the user is told once where, the settings live and change in memory for
+// the session, and nothing is written anywhere, the current folder included.
+TEST_F(StartUpRun, AHomeThatCannotHoldTheStoresKeepsThemInMemoryAndSaysWhere)
+{
+    TempFolder place;
+    const std::string home = test::HomeBelowAFile(place);
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(place.Path());
+    environment = MachineEnvironment("", test::FakeUserEnvironment({{"HOME", home}}, ""));
+    EXPECT_TRUE(environment.StoresInMemory);
+    EXPECT_EQ(environment.DataFolder, "");
+    EXPECT_EQ(environment.UserTemplatesFolder, "");
+    questions.AnswerMessageBox(AnswerOK);
+    EXPECT_FALSE(Run().Quit);
+    const std::vector<MessageBoxRequest> told = questions.AskedOf<MessageBoxRequest>();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].Text, "Glimworth cannot create or write " + home + "/.local/share/Tarnwick/Glimworth and " + home +
+                                "/.config/Tarnwick, so it cannot save your settings.  They are kept only until Glimworth closes.");
+    EXPECT_EQ(told[0].Icon, MessageIcon::Exclamation);
+
+    EXPECT_EQ(GetXMLString("Settings\\NumberOfUses", state.SettingsXml, ""), "1");
+    SetXMLString("Settings\\Grid", "0", state.SettingsXml);
+    EXPECT_EQ(GetXMLString("Settings\\Grid", state.SettingsXml, ""), "0");
+    EXPECT_FALSE(SaveXMLFile(state.SettingsXml, state.SettingsFile));
+    EXPECT_EQ(test::TreeOf(place), std::vector<std::string>{"a file"});
     std::filesystem::current_path(previous);
 }
 

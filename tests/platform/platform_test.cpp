@@ -21,6 +21,7 @@
 #include "support/recording_opener.h"
 #include "support/stand_in_programs.h"
 #include "support/temp_folder.h"
+#include "support/unusable_homes.h"
 
 namespace glimworth::platform {
 namespace {
@@ -78,6 +79,46 @@ TEST(UserFolders, DesktopFollowsTheUserDirsFile)
     EXPECT_EQ(DesktopFolder(), "/srv/desk");
     config.Write("user-dirs.dirs", "XDG_DESKTOP_DIR=\"not/absolute\"\n");
     EXPECT_EQ(DesktopFolder(), "/home/someone/Desktop");
+}
+
+// A folder can hold files when it, or the nearest level of it that exists,
+// is a folder this process may write in; nothing is made by asking.
+TEST(UserFolders, CanHoldFilesWhereTheNearestExistingLevelIsWritable)
+{
+    TempFolder folder;
+    std::filesystem::create_symlink(folder.File("gone"), folder.File("dangling"));
+    const struct {
+        std::string Folder;
+        bool Holds;
+    } cases[] = {
+        {folder.Path().string(), true},
+        {folder.File("new/levels/below"), true},
+        {test::HomeBelowAFile(folder) + "/.config", false},
+        {folder.File("dangling/x"), false},
+        {"relative/folder", false},
+        {"", false},
+    };
+    const std::vector<std::string> before = test::TreeOf(folder);
+    for (const auto& c : cases)
+        EXPECT_EQ(CanHoldFiles(c.Folder), c.Holds) << c.Folder;
+    EXPECT_EQ(test::TreeOf(folder), before);
+}
+
+// Asked by a user who may not write in it, a read-only home holds nothing,
+// neither it nor any folder below it; a folder open to all still does.
+TEST(UserFolders, AReadOnlyHomeCannotHoldFiles)
+{
+    TempFolder folder;
+    const std::string home = test::ReadOnlyHome(folder);
+    const std::string open = folder.File("open to all");
+    std::filesystem::create_directory(open);
+    std::filesystem::permissions(open, std::filesystem::perms::all);
+    EXPECT_EXIT(
+        {
+            test::BecomeUnprivileged();
+            std::exit(!CanHoldFiles(home) && !CanHoldFiles(home + "/.local/share") && CanHoldFiles(open + "/x") ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ProgramFolder, IsTheFolderOfTheRunningProgram)

@@ -11,6 +11,7 @@
 
 #include "support/fake_user_environment.h"
 #include "support/temp_folder.h"
+#include "support/unusable_homes.h"
 
 namespace glimworth::platform {
 namespace {
@@ -289,22 +290,35 @@ TEST_F(RegistryStore, AWriteCutHalfwayKeepsTheOldStore)
 
 TEST(RegistryHives, FollowTheConfigurationFolderAndTheMachineVariable)
 {
-    ::setenv("XDG_CONFIG_HOME", "/conf", 1);
+    TempFolder configuration;
+    ::setenv("XDG_CONFIG_HOME", configuration.Path().c_str(), 1);
     ::setenv("GLIMWORTH_MACHINE_REGISTRY", "/srv/machine", 1);
     RegistryHives hives = DefaultRegistryHives();
-    EXPECT_EQ(hives.UserFile, "/conf/Tarnwick/registry.hive");
+    EXPECT_EQ(hives.UserFile, configuration.File("Tarnwick/registry.hive"));
     EXPECT_EQ(hives.MachineFile, "/srv/machine/registry.hive");
     ::unsetenv("GLIMWORTH_MACHINE_REGISTRY");
     ::unsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(DefaultRegistryHives().MachineFile, "/var/lib/tarnwick/registry.hive");
 }
 
-TEST(RegistryHives, WithoutAHomeTheUserHiveHasNoFile)
+// Without a home, or with one whose configuration folder cannot hold the
+// hive, the user hive has no file; in the second case the folder it belongs
+// in is named, and nothing is made.
+TEST(RegistryHives, WithoutAHomeThatCanHoldItTheUserHiveHasNoFile)
 {
-    EXPECT_EQ(DefaultRegistryHives(test::FakeUserEnvironment({}, "/home/account")).UserFile,
-              "/home/account/.config/Tarnwick/registry.hive");
+    TempFolder account;
+    EXPECT_EQ(DefaultRegistryHives(test::FakeUserEnvironment({}, account.Path().string())).UserFile,
+              account.File(".config/Tarnwick/registry.hive"));
     EXPECT_EQ(DefaultRegistryHives(test::FakeUserEnvironment({{"XDG_CONFIG_HOME", "conf"}}, "")).UserFile, "");
-    EXPECT_EQ(DefaultRegistryHives(test::FakeUserEnvironment({}, "")).UserFile, "");
+    const RegistryHives homeless = DefaultRegistryHives(test::FakeUserEnvironment({}, ""));
+    EXPECT_EQ(homeless.UserFile, "");
+    EXPECT_EQ(homeless.UnusableUserFolder, "");
+
+    const std::string home = test::HomeBelowAFile(account);
+    const RegistryHives unusable = DefaultRegistryHives(test::FakeUserEnvironment({{"HOME", home}}, ""));
+    EXPECT_EQ(unusable.UserFile, "");
+    EXPECT_EQ(unusable.UnusableUserFolder, home + "/.config/Tarnwick");
+    EXPECT_EQ(test::TreeOf(account), std::vector<std::string>{"a file"});
 }
 
 // Without a file the user's keys live in the registry object: every call

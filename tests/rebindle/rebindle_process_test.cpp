@@ -37,5 +37,11 @@ TEST(RebindleProgram, CreatesForTheEditorBesideItAndRemovesAgain)
     EXPECT_TRUE(registry.KeyExists(RegistryRoot::CurrentUser, "Software\\Classes"));
 }
 
+// Three associations made in a store that has no file: said once.
+TEST(RebindleProgram, AHomeThatCannotHoldTheStoreIsToldOnceAndNothingIsWritten)
+{
+    ExpectStoreKeptInMemory("rebindle", "Rebindle", {"/C"});
+}
+
 } // namespace
 } // namespace glimworth::test

@@ -6,6 +6,7 @@
 
 #include "support/fake_user_environment.h"
 #include "support/temp_folder.h"
+#include "support/unusable_homes.h"
 
 namespace glimworth {
 namespace {
@@ -51,6 +52,19 @@ TEST(DataFolders, WithoutAnyHomeThereIsNone)
     EXPECT_EQ(GetTemplatesFolder(environment), "");
     EXPECT_TRUE(std::filesystem::is_empty(work.Path()));
     std::filesystem::current_path(previous);
+}
+
+// A home in which the folder cannot be made (here below a regular file) has
+// none either; where it belongs is still known, to tell the user.
+TEST(DataFolders, AHomeThatCannotHoldThemHasNone)
+{
+    TempFolder folder;
+    const std::string home = test::HomeBelowAFile(folder);
+    const auto environment = test::FakeUserEnvironment({{"HOME", home}}, "");
+    EXPECT_EQ(DataFolderPath(environment), home + "/.local/share/Tarnwick/Glimworth/");
+    EXPECT_EQ(GetDataFolder(environment), "");
+    EXPECT_EQ(GetTemplatesFolder(environment), "");
+    EXPECT_EQ(test::TreeOf(folder), std::vector<std::string>{"a file"});
 }
 
 } // namespace

@@ -36,5 +36,27 @@ TEST(SortlinkProgram, RestoresFromTheListBesideIt)
     EXPECT_EQ(GetRegistryString(registry, RegistryRoot::CurrentUser, command, ""), OpenCommand(sortlink.ProgramFolder()));
 }
 
+// Three open commands written into a store that has no file: said once.
+// The machine's registration names the editor's types, so that there is
+// something to restore.
+TEST(SortlinkProgram, AHomeThatCannotHoldTheStoreIsToldOnceAndNothingIsWritten)
+{
+    ExpectStoreKeptInMemory("sortlink", "Sortlink", {"/r"}, [](const TempFolder& folder) {
+        namespace fs = std::filesystem;
+        const std::string machine = folder.File("machine/registry.hive");
+        platform::Registry registry({"", machine}, true);
+        for (const FileTypeKeys& keys : EditorFileTypes())
+            SetRegistryString(registry, RegistryRoot::LocalMachine,
+                              std::string(ClassesKey) + keys.ExtensionKey, "", keys.ProgID);
+        fs::permissions(machine, fs::perms::others_read, fs::perm_options::add);
+        const std::string editor = folder.Write("program/glimworth", "#!/bin/sh\n");
+        fs::permissions(editor, fs::perms::owner_all | fs::perms::others_exec);
+        std::string list = "<XML Version=\"Tarnwick Glimworth\">\r\n<Sortlink>\r\n<Param Name=\"command\" Value=\"1\"/>\r\n";
+        for (const FileTypeKeys& keys : EditorFileTypes())
+            list += std::string("<Param Name=\"") + keys.Extension + "command\" Value=\"\"" + editor + "\" %1\"/>\r\n";
+        folder.Write("program/sortlink.xml", list + "</Sortlink>\r\n</XML>\r\n");
+    });
+}
+
 } // namespace
 } // namespace glimworth::test

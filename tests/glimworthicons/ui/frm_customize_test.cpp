@@ -7,10 +7,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "glimworth/services/stores_in_memory_notice.h"
 #include "glimworth/shell/registry_procedures.h"
 #include "glimworthicons/rebuild_fixture.h"
+#include "support/fake_user_environment.h"
 #include "support/peer_tools.h"
 #include "support/scripted_questions.h"
+#include "support/unusable_homes.h"
 
 namespace glimworth::icons::test {
 namespace {
@@ -142,6 +145,39 @@ TEST_F(CustomizeWindow, OKRebuildsOnlyAfterAShellIconsChangeAndCloses)
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(announcements.Seen.size(), 2u);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A home whose configuration folder cannot hold the store (here below a
+// regular file), the store opened as the program opens it: the first change
+// says once where the store could not go, the changes read back within the
+// run, and nothing is written anywhere.
+TEST(CustomizeWindowWithoutAStore, ChangesLiveInMemoryAndTheUserIsToldOnce)
+{
+    TempFolder folder;
+    const std::string home = glimworth::test::HomeBelowAFile(folder);
+    platform::RegistryHives hives = platform::DefaultRegistryHives(glimworth::test::FakeUserEnvironment({{"HOME", home}}, ""));
+    hives.MachineFile = folder.File("machine/registry.hive");
+    platform::Registry registry(hives, false);
+    ScriptedQuestions questions;
+    registry.SetInMemoryNotice([&questions, folder = hives.UnusableUserFolder] {
+        TellStoresInMemory(questions, "GlimworthIcons", {folder});
+    });
+    AnnouncementLog announcements;
+    frmCustomize window(registry, announcements, questions);
+    window.show();
+
+    questions.AnswerMessageBox(AnswerOK).ChooseIcon(folder.File("mine.ico"), 0).ChooseIcon(folder.File("docs.ico"), 0);
+    window.cmdChange->click(); // My Computer, selected at every load
+    window.lstDesktop->setCurrentRow(2); // My Documents
+    window.cmdChange->click();
+    EXPECT_EQ(GetIconPath(registry, "MYCOMPUTER"), folder.File("mine.ico") + ",0");
+    EXPECT_EQ(GetIconPath(registry, "MYDOCUMENTS"), folder.File("docs.ico") + ",0");
+    const std::vector<MessageBoxRequest> told = questions.AskedOf<MessageBoxRequest>();
+    ASSERT_EQ(told.size(), 1u) << "no administrator message: the changes read back";
+    EXPECT_EQ(told[0].Text, "GlimworthIcons cannot create or write " + home +
+                                "/.config/Tarnwick, so it cannot save your settings.  They are kept only until GlimworthIcons closes.");
+    EXPECT_EQ(told[0].Title, "GlimworthIcons");
+    EXPECT_EQ(glimworth::test::TreeOf(folder), std::vector<std::string>{"a file"});
 }
 
 } // namespace
