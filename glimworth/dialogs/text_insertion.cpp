@@ -106,10 +106,14 @@ int32_t TextPreviewColor(int32_t color, int32_t faceColor)
     return color;
 }
 
-int DefaultFontIndex(const std::vector<std::string>& fonts)
+int DefaultFontIndex(const std::vector<std::string>& fonts, const std::string& generalFont)
 {
-    const auto found = std::find(fonts.begin(), fonts.end(), "MS Sans Serif");
-    return found == fonts.end() ? 0 : static_cast<int>(found - fonts.begin());
+    for (const std::string& wanted : {std::string("MS Sans Serif"), generalFont}) {
+        const auto found = std::find(fonts.begin(), fonts.end(), wanted);
+        if (found != fonts.end())
+            return static_cast<int>(found - fonts.begin());
+    }
+    return 0;
 }
 
 } // namespace glimworth

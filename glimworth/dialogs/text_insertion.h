@@ -49,8 +49,9 @@ bool InsertText(EditorState& state, DocumentView& view, const TextChoice& choice
 // are shown over the dialog's face colour (inverse as its inverse).
 [[nodiscard]] int32_t TextPreviewColor(int32_t color, int32_t faceColor);
 
-// The font the dialog starts with: "MS Sans Serif" when the list has it
-// (exact spelling), else the first entry.
-[[nodiscard]] int DefaultFontIndex(const std::vector<std::string>& fonts);
+// The font the dialog starts with: "MS Sans Serif", Windows' dialog font,
+// when the list has it (exact spelling); else the desktop's general font,
+// which stands in for it; else the first entry.
+[[nodiscard]] int DefaultFontIndex(const std::vector<std::string>& fonts, const std::string& generalFont);
 
 } // namespace glimworth

@@ -76,11 +76,20 @@ TEST(TextInsertion, PreviewColoursShowSpecialColoursOverTheFace)
     EXPECT_EQ(TextPreviewColor(InverseColor, face), RGB(15, 15, 15));
 }
 
-TEST(TextInsertion, StartsWithMSSansSerifWhenPresent)
+TEST(TextInsertion, StartsWithMSSansSerifElseTheDesktopsGeneralFontElseTheFirst)
 {
-    EXPECT_EQ(DefaultFontIndex({"Arial", "MS Sans Serif", "Tahoma"}), 1);
-    EXPECT_EQ(DefaultFontIndex({"Arial", "ms sans serif", "Tahoma"}), 0) << "exact spelling only";
-    EXPECT_EQ(DefaultFontIndex({}), 0);
+    const struct {
+        std::vector<std::string> Fonts;
+        int Expected;
+    } cases[] = {
+        {{"Arial", "DejaVu Sans", "MS Sans Serif"}, 2},
+        {{"Arial", "DejaVu Sans", "ms sans serif"}, 1}, // exact spelling only
+        {{"Arial", "Tahoma"}, 0},
+        {{"Arial", "dejavu sans"}, 0},
+        {{}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DefaultFontIndex(c.Fonts, "DejaVu Sans"), c.Expected) << ::testing::PrintToString(c.Fonts);
 }
 
 } // namespace

@@ -117,8 +117,10 @@ void frmSeq::BuildControls()
     scrFilm = new QScrollBar(Qt::Horizontal, picBackground);
     scrFilm->setObjectName("scrFilm");
     scrFilm->setGeometry(SequenceStrip::StripLeft, 46, SequenceStrip::VisibleWidth, 16);
-    ScrollWithWheel(*picIconList, *scrIcons);
-    ScrollWithWheel(*picBackground, *scrFilm);
+    // Both rows stand at the same pitch and scroll in the same steps.
+    constexpr double FrameSteps = static_cast<double>(SequenceStrip::Pitch) / SequenceStrip::ScrollStep;
+    ScrollWithWheel(*picIconList, *scrIcons, FrameSteps);
+    ScrollWithWheel(*picBackground, *scrFilm, FrameSteps);
     auto* sequence = new QVBoxLayout(fraSeq);
     for (QWidget* control : std::initializer_list<QWidget*>{lblSeq, lblIcon, picIconList, lblFilm, picBackground})
         sequence->addWidget(control);

@@ -59,7 +59,8 @@ frmText::frmText(const DrawingState& drawing, QWidget* owner, bool useNewFont) :
     std::vector<std::string> names;
     for (const QString& family : families)
         names.push_back(family.toStdString());
-    cboFonts->setCurrentIndex(families.isEmpty() ? -1 : DefaultFontIndex(names));
+    const std::string general = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family().toStdString();
+    cboFonts->setCurrentIndex(families.isEmpty() ? -1 : DefaultFontIndex(names, general));
     ApplyPreviewFont();
 
     connect(cboFonts, &QComboBox::currentIndexChanged, this, &frmText::ApplyPreviewFont);

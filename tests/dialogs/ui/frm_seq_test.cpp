@@ -13,6 +13,7 @@
 #include "support/scripted_questions.h"
 #include "support/ui/modal.h"
 #include "support/ui/pointer_input.h"
+#include "support/ui/wheel_steps.h"
 
 namespace glimworth {
 namespace {
@@ -203,11 +204,15 @@ TEST_F(LongSequenceFixture, TheIconListScrolls)
     EXPECT_EQ(dialog->picIcons[11]->x(), 11 * 38 - 80);
 }
 
-TEST_F(LongSequenceFixture, TheWheelScrollsBothListsButNotWithCtrl)
+struct ManyFramesFixture : SequenceFixture {
+    ManyFramesFixture() : SequenceFixture(40) {}
+};
+
+TEST_F(ManyFramesFixture, TheWheelMovesBothListsByWholeFramesButNotWithCtrl)
 {
     auto dialog = Dialog();
     dialog->EnableSeq();
-    for (int frame = 0; frame < 12; ++frame)
+    for (int frame = 0; frame < 40; ++frame)
         dialog->AddFrame(frame);
     dialog->show();
     const struct {
@@ -219,8 +224,8 @@ TEST_F(LongSequenceFixture, TheWheelScrollsBothListsButNotWithCtrl)
         const QPoint at = list.Entry->mapTo(dialog.get(), QPoint(5, 5));
         test::Wheel(dialog.get(), at, -120, Qt::ControlModifier);
         EXPECT_EQ(list.Bar->value(), 0) << list.Bar->objectName().toStdString();
-        test::Wheel(dialog.get(), at);
-        EXPECT_GT(list.Bar->value(), 0) << list.Bar->objectName().toStdString();
+        // A frame is 38 pixels on, the bar's step 10.
+        test::ExpectWheelMovesWholeEntries(dialog.get(), at, list.Bar, [](int frame) { return frame * 3.8; });
     }
 }
 

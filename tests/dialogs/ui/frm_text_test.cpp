@@ -34,8 +34,16 @@ TEST_F(TextFixture, OpensWithTheDesignState)
     for (int i = 0; i < dialog.cboFonts->count(); ++i)
         fonts.push_back(dialog.cboFonts->itemText(i).toStdString());
     EXPECT_TRUE(std::is_sorted(fonts.begin(), fonts.end()));
-    EXPECT_EQ(dialog.cboFonts->currentIndex(), DefaultFontIndex(fonts));
+    // Windows' dialog font is never installed here; the desktop's general
+    // font stands in for it.
+    const std::string general = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family().toStdString();
+    ASSERT_EQ(dialog.cboFonts->findText("MS Sans Serif"), -1);
+    ASSERT_GE(dialog.cboFonts->findText(QString::fromStdString(general)), 0) << general;
+    EXPECT_EQ(dialog.cboFonts->currentText().toStdString(), general);
+    EXPECT_EQ(dialog.txtText->font().family().toStdString(), general);
+    EXPECT_EQ(dialog.txtText->font().pointSize(), 8);
     EXPECT_FALSE(dialog.tbrBold->isChecked() || dialog.tbrItalic->isChecked() || dialog.tbrUnderline->isChecked());
+    EXPECT_FALSE(dialog.txtText->font().bold() || dialog.txtText->font().italic() || dialog.txtText->font().underline());
     EXPECT_TRUE(dialog.chkBackcolor->isChecked());
 
     // A transparent fore colour previews as the face colour, an inverse back

@@ -17,6 +17,7 @@
 #include "main_window_fixture.h"
 #include "support/recording_shell_windows.h"
 #include "support/ui/pointer_input.h"
+#include "support/ui/wheel_steps.h"
 
 using namespace glimworth;
 using namespace glimworth::test;
@@ -293,10 +294,11 @@ TEST_F(WindowImageCommands, ADelayBoxShowsTheLargestRateWholeAndKeepsItsPlaceInT
     }
 }
 
-TEST_F(WindowImageCommands, TheWheelScrollsTheListButCtrlWithTheWheelDoesNothing)
+TEST_F(WindowImageCommands, TheWheelMovesTheListByWholeEntriesButCtrlWithTheWheelDoesNothing)
 {
-    for (int i = 0; i < 8; ++i)
-        Add(48, 48, 32);
+    const int sides[] = {32, 48, 16}; // entries 71, 87 and 55 pixels high, in turn
+    for (int i = 0; i < 24; ++i)
+        Add(sides[i % 3], sides[i % 3], 32);
     SwitchANIMode(state, window); // a delay box under the pointer passes the wheel on too
     QScrollBar* bar = window.findChild<QScrollBar*>("scrIcons");
     ASSERT_TRUE(bar->isEnabled());
@@ -317,6 +319,9 @@ TEST_F(WindowImageCommands, TheWheelScrollsTheListButCtrlWithTheWheelDoesNothing
     Wheel(&window, ListViewport()->mapTo(&window, QPoint(5, 5)), 120);
     EXPECT_EQ(bar->value(), down) << "back up";
     EXPECT_EQ(Strip()->y(), -10 * down) << "the strip follows its bar";
+
+    ExpectWheelMovesWholeEntries(&window, ListViewport()->mapTo(&window, QPoint(5, 5)), bar,
+                                 [this](int entry) { return Strip()->EntryTop(entry) / 10.0; });
 }
 
 TEST_F(WindowImageCommands, DeleteIconAsksAndKeepsTheLastImage)

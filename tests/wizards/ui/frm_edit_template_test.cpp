@@ -12,6 +12,7 @@
 #include "glimworth/services/data_folders.h"
 #include "glimworth/wizards/ui/frm_edit_template.h"
 #include "support/ui/pointer_input.h"
+#include "support/ui/wheel_steps.h"
 #include "wizard_fixture.h"
 
 using namespace glimworth;
@@ -113,16 +114,19 @@ TEST_F(TemplateEditor, RowsEditMoveAndCancel)
     EXPECT_EQ(TempFolder::Read(path), "16,16,1,0\r\n32,32,4,0\r\n256,256,4,1\r\n");
 }
 
-TEST_F(TemplateEditor, TheWheelScrollsTheRowsButNotWithCtrl)
+TEST_F(TemplateEditor, TheWheelMovesWholeRowsButNotWithCtrl)
 {
     frmEditTemplate editor(Context(), std::vector<TemplateRow>(20));
     editor.show();
     ASSERT_TRUE(editor.scrItems->isEnabled());
-    const QPoint caption = editor.RowSet()[0].lblSize->mapTo(&editor, QPoint(5, 5));
+    const QPoint caption = editor.RowSet()[1].lblSize->mapTo(&editor, QPoint(5, 5));
     Wheel(&editor, caption, -120, Qt::ControlModifier);
     EXPECT_EQ(editor.scrItems->value(), 0);
-    Wheel(&editor, caption);
-    EXPECT_GT(editor.scrItems->value(), 0);
+    // A row is 21 pixels high, the bar's step 10; over the bar itself the
+    // wheel moves the same.
+    const QPoint bar = editor.scrItems->mapTo(&editor, editor.scrItems->rect().center());
+    for (const QPoint at : {caption, bar})
+        ExpectWheelMovesWholeEntries(&editor, at, editor.scrItems, [](int row) { return row * 2.1; });
 }
 
 TEST_F(TemplateEditor, AnUnreadableTemplateIsReported)
