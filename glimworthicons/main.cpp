@@ -3,12 +3,14 @@
 #include "glimworth/dialogs/ui/editor_questions.h"
 #include "glimworth/services/no_home_notice.h"
 #include "glimworthicons/ui/frm_customize.h"
+#include "platform/system_icons.h"
 
 // GlimworthIcons takes no arguments: it opens the Customize Icons window and
 // ends when the window closes.
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    glimworth::platform::FallBackOnInstalledIconTheme();
     glimworth::platform::Registry registry;
     glimworth::platform::ShellNotifier notifier;
     const bool useNewFont = false; // this program has no editor settings
