@@ -10,6 +10,7 @@
 #include "glimworth/mainwindow/preview_painter.h"
 #include "glimworth/services/path_procedures.h"
 #include "glimworthicons/icon_location.h"
+#include "platform/system_icons.h"
 
 namespace glimworth::icons {
 namespace {
@@ -40,6 +41,10 @@ QImage DrawShellIcon(const std::string& location)
     QImage picture(ShellIconSide, ShellIconSide, QImage::Format_RGB32);
     picture.fill(Qt::white);
     const IconLocation icon = ParseIconLocation(location);
+    if (const std::string name = platform::SystemIconName(icon.File, icon.Index); !name.empty()) {
+        platform::PaintThemeIcon(picture, name);
+        return picture;
+    }
     if (icon.Index != 0 || !FileExists(icon.File))
         return picture;
     EditorState scratch;

@@ -14,6 +14,8 @@ PACKAGES=(
   poppler-utils
   # opens the help and web pages in the desktop's browser
   xdg-utils
+  # icons of the Windows shell's items by their freedesktop names, as PNG
+  gnome-icon-theme
 )
 
 missing=()

@@ -1,7 +1,12 @@
 #include "glimworthicons/shell_icon_picture.h"
 
+#include <QIcon>
+#include <QPainter>
 #include <gtest/gtest.h>
 
+#include "glimworthicons/icon_location.h"
+#include "glimworthicons/shell_icon_table.h"
+#include "platform/system_icons.h"
 #include "support/peer_tools.h"
 #include "support/temp_folder.h"
 
@@ -66,6 +71,85 @@ TEST_F(ShellIconPicture, AnythingElseIsAWhiteSquare)
         EXPECT_EQ(picture.size(), QSize(32, 32)) << location;
         EXPECT_TRUE(Plain(picture, qRgb(255, 255, 255))) << location;
     }
+}
+
+TEST(ShellIconDefaults, EveryDefaultHasAThemeIconName)
+{
+    for (const char* id : RestoreAllIDs()) {
+        const IconLocation icon = ParseIconLocation(GetDefault(id));
+        EXPECT_NE(platform::SystemIconName(icon.File, icon.Index), "") << id;
+    }
+}
+
+// Two icon themes of plain pictures, written for the test: the
+// desktop's and the fallback. Qt's theme settings are put back afterwards.
+struct ThemeIcons : ShellIconPicture {
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    const QString fallbackThemeName = QIcon::fallbackThemeName();
+
+    ThemeIcons()
+    {
+        Theme("desktop", {{"folder", Filled(Qt::red)}, {"computer", Filled(Qt::green)},
+                          {"user-trash", Filled(Qt::blue, 16)}});
+        Theme("spare", {{"folder", Filled(Qt::blue)}, {"drive-harddisk", Filled(Qt::yellow)}});
+        // The search paths last: setting them drops the themes Qt has read.
+        QIcon::setThemeName("desktop");
+        QIcon::setFallbackThemeName("spare");
+        QIcon::setThemeSearchPaths({QString::fromStdString(folder.Path().string())});
+    }
+    ~ThemeIcons() override
+    {
+        QIcon::setThemeName(themeName);
+        QIcon::setFallbackThemeName(fallbackThemeName);
+        QIcon::setThemeSearchPaths(searchPaths);
+    }
+
+    // A 32 x 32 picture whose left columns are the colour, the rest transparent.
+    static QImage Filled(Qt::GlobalColor colour, int columns = 32)
+    {
+        QImage picture(32, 32, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        QPainter(&picture).fillRect(0, 0, columns, 32, colour);
+        return picture;
+    }
+
+    void Theme(const std::string& name, const std::vector<std::pair<std::string, QImage>>& icons)
+    {
+        std::filesystem::create_directories(folder.Path() / name / "32x32" / "places");
+        folder.Write(name + "/index.theme", "[Icon Theme]\nName=" + name +
+                                                "\nDirectories=32x32/places\n\n[32x32/places]\nSize=32\nType=Fixed\n");
+        for (const auto& [icon, picture] : icons)
+            EXPECT_TRUE(picture.save(QString::fromStdString(folder.File(name + "/32x32/places/" + icon + ".png"))));
+    }
+};
+
+TEST_F(ThemeIcons, TheShellsOwnIconsAreTheThemesOfTheSameMeaning)
+{
+    GLIMWORTH_REQUIRE_PEER(test::PeerInstalled(ImageMagickConvert), "ImageMagick");
+    const std::string own = Icon("folder.ico", {"-size", "32x32", "xc:magenta"});
+    const QRgb white = qRgb(255, 255, 255);
+    const struct {
+        std::string Location;
+        QRgb Colour;
+    } cases[] = {
+        {"shell32.dll,3", qRgb(255, 0, 0)}, // the desktop's theme before the fallback
+        {"explorer.exe,0", qRgb(0, 255, 0)},
+        {"shell32.dll,8", qRgb(255, 255, 0)}, // what the desktop's theme lacks
+        {"%SystemRoot%\\System32\\SHELL32.DLL,8", qRgb(255, 255, 0)}, // any folder, any case
+        {"C:/Windows/Explorer.EXE,0", qRgb(0, 255, 0)},
+        {"mydocs.dll,0", white},  // in neither theme, and not taken as "folder"
+        {"shell32.dll,5", white}, // an icon of the library without a name
+        {own + ",0", qRgb(255, 0, 255)},
+    };
+    for (const auto& [location, colour] : cases) {
+        const QImage picture = DrawShellIcon(location);
+        EXPECT_EQ(picture.size(), QSize(32, 32)) << location;
+        EXPECT_TRUE(Plain(picture, colour)) << location << std::hex << " " << picture.pixel(16, 16);
+    }
+    const QImage half = DrawShellIcon("shell32.dll,31");
+    EXPECT_EQ(half.pixel(4, 16), qRgb(0, 0, 255));
+    EXPECT_EQ(half.pixel(28, 16), white) << "transparent shows white";
 }
 
 } // namespace
