@@ -50,15 +50,18 @@ void SetSignal(int signal, void (*handler)(int))
 // The waiter: a process of its own session, left with nothing of the
 // caller's but the standard streams and the end of the pipe it tells
 // through, so that no window-system connection or file stays open through
-// it. It runs the program, waits for it and writes its wait status.
+// it. It runs the program, waits for it and writes its wait status. It is
+// born with SIGTERM blocked (the caller's request to let go) and takes it
+// only once the program is started, so that a request that comes at once
+// still leaves the program running.
 // Only async-signal-safe calls: it is forked from a process with threads.
 [[noreturn]] void RunAndTell(const char* path, char* const* argv, int tell)
 {
     SetSignal(SIGCHLD, SIG_DFL);
     SetSignal(SIGPIPE, SIG_IGN); // the caller may have stopped listening
+    SetSignal(SIGTERM, SIG_DFL);
     sigset_t none;
     ::sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
     ::setsid();
     if (tell != TellDescriptor && ::dup2(tell, TellDescriptor) < 0)
         ::_exit(1);
@@ -71,9 +74,11 @@ void SetSignal(int signal, void (*handler)(int))
     const pid_t program = ::fork();
     if (program == 0) {
         SetSignal(SIGPIPE, SIG_DFL);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
         ::execve(path, argv, environ);
         ::_exit(127);
     }
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
     if (program > 0)
         while (::waitpid(program, &status, 0) < 0 && errno == EINTR) {
         }
@@ -97,9 +102,18 @@ Verdict ReadVerdict(int pipe)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Verdict::Succeeded : Verdict::Failed;
 }
 
+void Reap(pid_t child)
+{
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
 } // namespace
 
+// One started program: its waiter, a child of this process, and the pipe the
+// waiter tells through.
 struct WatchedPrograms::Watch {
+    pid_t Waiter = -1;
     int Pipe = -1;
     QSocketNotifier* Notifier = nullptr; // a child of the watch list
     std::function<void()> Failed;
@@ -107,11 +121,18 @@ struct WatchedPrograms::Watch {
     Watch() = default;
     Watch(const Watch&) = delete;
     Watch& operator=(const Watch&) = delete;
+    // A waiter still waiting is let go as soon as its program has started,
+    // and reaped: the program goes on by itself, adopted by the system, and
+    // nothing of it stays behind here.
     ~Watch()
     {
         delete Notifier;
         if (Pipe >= 0)
             ::close(Pipe);
+        if (Waiter > 0) {
+            ::kill(Waiter, SIGTERM);
+            Reap(Waiter);
+        }
     }
 };
 
@@ -133,26 +154,24 @@ void WatchedPrograms::Start(const ProgramCommand& command, std::function<void()>
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0)
         return failLater();
-    // The starter forks the waiter and leaves at once: the waiter, an orphan
-    // from then on, is reaped by the system, never by this process.
-    const pid_t starter = ::fork();
-    if (starter == 0) {
+    sigset_t letGo, before;
+    ::sigemptyset(&letGo);
+    ::sigaddset(&letGo, SIGTERM);
+    ::pthread_sigmask(SIG_BLOCK, &letGo, &before);
+    const pid_t waiter = ::fork();
+    if (waiter == 0) {
         ::close(ends[0]);
-        if (::fork() == 0)
-            RunAndTell(path.c_str(), argv.data(), ends[1]);
-        ::_exit(0);
+        RunAndTell(path.c_str(), argv.data(), ends[1]);
     }
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     ::close(ends[1]);
-    int status = 0;
-    if (starter > 0)
-        while (::waitpid(starter, &status, 0) < 0 && errno == EINTR) {
-        }
-    if (starter < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (waiter < 0) {
         ::close(ends[0]);
         return failLater();
     }
 
     auto watch = std::make_unique<Watch>();
+    watch->Waiter = waiter;
     watch->Pipe = ends[0];
     watch->Failed = std::move(failed);
     watch->Notifier = new QSocketNotifier(watch->Pipe, QSocketNotifier::Read, this);
@@ -163,6 +182,8 @@ void WatchedPrograms::Start(const ProgramCommand& command, std::function<void()>
 void WatchedPrograms::Ended(Watch& watch)
 {
     const Verdict verdict = ReadVerdict(watch.Pipe);
+    // The waiter ends as soon as it has told, or has already ended.
+    Reap(std::exchange(watch.Waiter, -1));
     const auto found = std::find_if(watches_.begin(), watches_.end(), [&](const auto& w) { return w.get() == &watch; });
     std::unique_ptr<Watch> ended = std::move(*found);
     watches_.erase(found);

@@ -18,14 +18,15 @@ struct ProgramCommand {
 // Starts programs that go on by themselves (the desktop's opener, a browser,
 // a companion program) and reports, whenever it is, that one ended without
 // success. Nothing waits: Start returns at once, and the verdict arrives
-// through the event loop, which keeps running meanwhile. A started program
-// is never this process's child once started, so it can outlive the watch,
-// and the process, without ever lingering as a zombie.
+// through the event loop, which keeps running meanwhile. Each program runs
+// under a small waiter process of its own session, which tells the verdict
+// and ends; this process reaps the waiter then, so nothing it started lingers
+// as a zombie.
 class WatchedPrograms : public QObject {
 public:
     WatchedPrograms();
-    // Stops listening: a program still running goes on, and its end is not
-    // reported.
+    // Stops listening: a program still running goes on by itself, its waiter
+    // is stopped and reaped, and its end is not reported.
     ~WatchedPrograms() override;
     WatchedPrograms(const WatchedPrograms&) = delete;
     WatchedPrograms& operator=(const WatchedPrograms&) = delete;
