@@ -8,17 +8,14 @@
 namespace glimworth {
 namespace {
 
-// Appends each level below base, creating those that do not exist yet.
-std::string EnsureFolders(std::string path, std::initializer_list<const char*> levels)
+// The folder with every missing level made, the application-data folder of
+// a new account too. It was found able to hold files: a failure now shows at
+// the first write into it.
+std::string MadeFolder(const std::string& folder)
 {
-    for (const char* level : levels) {
-        path = AddBackslash(path + level);
-        if (!PathExists(path)) {
-            std::error_code ignored; // found able to hold files beforehand; a failure now shows at the first write
-            std::filesystem::create_directory(path, ignored);
-        }
-    }
-    return path;
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
 }
 
 } // namespace
@@ -40,19 +37,13 @@ std::string GetDataFolder(const platform::UserEnvironment& environment)
     const std::string dataFolder = DataFolderPath(environment);
     if (dataFolder.empty() || !platform::CanHoldFiles(dataFolder))
         return {};
-    const std::string applicationData = GetSpecialFolder(SpecialFolder::ApplicationData, environment);
-    // A new account may not have its data folder yet.
-    if (!PathExists(applicationData)) {
-        std::error_code ignored;
-        std::filesystem::create_directories(applicationData, ignored);
-    }
-    return EnsureFolders(AddBackslash(applicationData), {"Tarnwick", "Glimworth"});
+    return MadeFolder(dataFolder);
 }
 
 std::string GetTemplatesFolder(const platform::UserEnvironment& environment)
 {
     const std::string dataFolder = GetDataFolder(environment);
-    return dataFolder.empty() ? std::string() : EnsureFolders(dataFolder, {"Templates"});
+    return dataFolder.empty() ? std::string() : MadeFolder(dataFolder + "Templates/");
 }
 
 } // namespace glimworth
