@@ -31,7 +31,7 @@ int main(int argc, char** argv)
     const glimworth::StartUpEnvironment environment = glimworth::MachineEnvironment(ArgumentText(argc, argv));
     glimworth::platform::DesktopOpener opener;
     glimworth::platform::HelpViewer help(opener);
-    glimworth::platform::Registry registry;
+    glimworth::platform::Registry registry(environment.RegistryHives);
     glimworth::platform::ShellNotifier notifier;
     const glimworth::WizardHooks wizards{[&window] { window.ShowConvertWizard(); },
                                          [&window] { window.ShowTemplateEditor(); }};

@@ -101,7 +101,8 @@ StartUpEnvironment MachineEnvironment(const std::string& commandLine, const plat
 {
     StartUpEnvironment environment;
     environment.DataFolder = GetDataFolder(user);
-    const platform::RegistryHives hives = platform::DefaultRegistryHives(user);
+    environment.RegistryHives = platform::DefaultRegistryHives(user);
+    const platform::RegistryHives& hives = environment.RegistryHives;
     environment.StoresInMemory = environment.DataFolder.empty() || hives.UserFile.empty();
     if (const std::string dataFolder = DataFolderPath(user); environment.DataFolder.empty() && !dataFolder.empty())
         environment.UnusableStoreFolders.push_back(dataFolder.substr(0, dataFolder.size() - 1));

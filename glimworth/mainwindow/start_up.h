@@ -10,6 +10,7 @@
 #include "glimworth/mainwindow/shell_windows.h"
 #include "glimworth/services/questions.h"
 #include "glimworth/services/update_check_date.h"
+#include "platform/registry.h"
 #include "platform/user_folders.h"
 
 namespace glimworth {
@@ -24,6 +25,9 @@ namespace glimworth {
 // What start-up takes from the machine; tests give their own.
 struct StartUpEnvironment {
     std::string DataFolder; // settings.xml and messages.xml, with a trailing "/"; "" for none
+    // The registry store the program works on, decided here once so that the
+    // notice below and the store agree.
+    platform::RegistryHives RegistryHives;
     // No home folder was found, or the folders below it cannot hold the
     // stores: the settings and the user's registry keys are kept only for
     // this session.
