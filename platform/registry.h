@@ -22,7 +22,7 @@ struct RegistryHives {
     std::string MachineFile;
     // The folder that the user hive belongs in when it cannot be created or
     // written there; the hive then has no file.
-    std::string UnusableUserFolder;
+    std::string UnusableUserFolder{};
 };
 
 // The user hive lies in the XDG configuration folder
