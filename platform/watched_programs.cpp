@@ -138,7 +138,7 @@ struct WatchedPrograms::Watch {
 
 WatchedPrograms::WatchedPrograms() = default;
 
-WatchedPrograms::~WatchedPrograms() { watches_.clear(); }
+WatchedPrograms::~WatchedPrograms() = default;
 
 void WatchedPrograms::Start(const ProgramCommand& command, std::function<void()> failed)
 {
