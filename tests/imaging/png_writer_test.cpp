@@ -148,10 +148,12 @@ TEST(PngWriter, RoundTripsAreExactForEveryColourTypeAndFilterMode)
             EXPECT_EQ(HasChunk(png, "tRNS"), c.keyed) << c.what;
             if (mode == 0) {
                 EXPECT_EQ(RowFilters(png), std::vector<uint8_t>(static_cast<std::size_t>(c.image.Height()), c.defaultFilter)) << c.what;
-                if (c.palette)
+                if (c.palette) {
                     EXPECT_EQ(ChunkData(png, "PLTE"), *c.palette) << c.what;
-                if (c.transparency)
+                }
+                if (c.transparency) {
                     EXPECT_EQ(ChunkData(png, "tRNS"), *c.transparency) << c.what;
+                }
             }
             files.push_back(dir.File("case" + std::to_string(files.size()) + ".png"));
             test::WriteBytes(files.back(), png);
