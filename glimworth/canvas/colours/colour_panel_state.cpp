@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "glimworth/services/colour_procedures.h"
+#include "glimworth/services/special_colors.h"
 
 namespace glimworth {
 
@@ -29,10 +30,29 @@ int SliderValue(const ColourPanelState& panel, const DrawingState& drawing, Colo
     return drawing.Alpha;
 }
 
-void ShowAsFill(ColourSwatch& swatch, int32_t color)
+void ShowOnSliders(ColourPanelState& panel, DrawingState& drawing, int32_t color, int32_t alpha)
 {
+    if (color == TransparentColor || color == InverseColor) {
+        color = color == TransparentColor ? RGB(255, 255, 255) : RGB(0, 0, 0);
+        alpha = 255;
+    }
+    panel.Red = GetRed(color);
+    panel.Green = GetGreen(color);
+    panel.Blue = GetBlue(color);
+    drawing.Alpha = static_cast<int16_t>(alpha);
+}
+
+void ShowAsFill(ColourPanelState& panel, DrawingState& drawing, int16_t box, int32_t color)
+{
+    if (box != 1 && box != 2)
+        return;
+    ColourSwatch& swatch = box == 1 ? panel.Fore : panel.Back;
+    (box == 1 ? drawing.ForeColor : drawing.BackColor) = color;
     swatch.Picture = QImage();
     swatch.Fill = color;
+    swatch.Tag = color;
+    if (box == 1)
+        ShowOnSliders(panel, drawing, color, drawing.Alpha);
 }
 
 void SwapColours(ColourPanelState& panel, DrawingState& drawing)
@@ -46,8 +66,7 @@ bool TakeDialogColour(ColourPanelState& panel, DrawingState& drawing, int16_t bo
 {
     if (drawing.DialogColor == InverseColor || (box != 1 && box != 2))
         return false;
-    (box == 1 ? drawing.ForeColor : drawing.BackColor) = drawing.DialogColor;
-    ShowAsFill(box == 1 ? panel.Fore : panel.Back, drawing.DialogColor);
+    ShowAsFill(panel, drawing, box, drawing.DialogColor);
     return true;
 }
 

@@ -11,7 +11,7 @@ namespace glimworth {
 // A colour box of the panel: the fore and back swatches and the hidden
 // preview in which DoColor paints a colour before copying it.
 struct ColourSwatch {
-    int32_t Tag;     // the colour DoColor recorded; the sliders read the fore swatch's
+    int32_t Tag;     // the colour last set on the swatch; the sliders mix from the fore swatch's
     int32_t Fill;    // background, shown where there is no picture
     QImage Picture;  // DoColor's preview; null after the colour dialog or a reduction
 };
@@ -43,18 +43,27 @@ int32_t SliderColour(const ColourPanelState& panel, ColourChannel channel, int v
 // The slider's current value.
 int SliderValue(const ColourPanelState& panel, const DrawingState& drawing, ColourChannel channel);
 
-// A swatch that shows a colour as its background, without a picture: after
-// the colour dialog and when an image's depth reduced the colour.
-void ShowAsFill(ColourSwatch& swatch, int32_t color);
+// The sliders, and the value boxes that show them, take a colour's channels
+// and an alpha as DoColor sets them: TransparentColor reads as white and
+// InverseColor as black, both opaque.
+void ShowOnSliders(ColourPanelState& panel, DrawingState& drawing, int32_t color, int32_t alpha);
+
+// A drawing colour set outside DoColor, by the colour dialog or by a
+// reduction to the image's palette: box 1 (fore) or 2 (back) takes the
+// colour, and its swatch shows it as its background, without a picture, and
+// records it in its tag. A new fore colour also moves the sliders to its
+// channels, the alpha kept, so that what they mix next starts from the colour
+// being drawn; a new back colour leaves them showing the last colour DoColor
+// set.
+void ShowAsFill(ColourPanelState& panel, DrawingState& drawing, int16_t box, int32_t color);
 
 // Exchanges the drawing colours and what the two swatches show. The
 // recorded colours (tags) and the sliders stay.
 void SwapColours(ColourPanelState& panel, DrawingState& drawing);
 
 // The colour dialog's answer for swatch 1 (fore) or 2 (back): unless it is
-// InverseColor (cancelled), the drawing colour takes DialogColor and the
-// swatch shows it as its fill. Tags, preview and sliders stay. True when
-// the colour was taken.
+// InverseColor (cancelled), the swatch's colour takes DialogColor through
+// ShowAsFill. The preview stays. True when the colour was taken.
 bool TakeDialogColour(ColourPanelState& panel, DrawingState& drawing, int16_t box);
 
 // The colour of the swatch PopupColorBox names; 0 when it names none.

@@ -69,15 +69,7 @@ DoColorResult DoColor(ColourPanelState& panel, DrawingState& drawing, const Icon
         result.BackChanged = button == 2;
     }
 
-    // The sliders show a special colour as an ordinary opaque one.
-    if (color == TransparentColor || color == InverseColor) {
-        color = color == TransparentColor ? RGB(255, 255, 255) : RGB(0, 0, 0);
-        alpha = 255;
-    }
-    panel.Red = GetRed(color);
-    panel.Green = GetGreen(color);
-    panel.Blue = GetBlue(color);
-    drawing.Alpha = static_cast<int16_t>(alpha);
+    ShowOnSliders(panel, drawing, color, alpha);
     return result;
 }
 

@@ -15,21 +15,17 @@ DepthControls ControlsForCurrentImage(const IconDocument& document)
     return controls;
 }
 
-ReducedColors ReduceDrawingColors(const IconDocument& document, bool batchMode, DrawingState& drawing)
+void ReduceDrawingColors(const IconDocument& document, bool batchMode, ColourPanelState& panel,
+                         DrawingState& drawing)
 {
     const int depth = document.CurrentDepth();
     if (batchMode || (depth != 1 && depth != 4))
-        return {};
-    const auto reduce = [depth](int32_t& colour) {
-        if (IsSpecialColor(colour))
-            return false;
-        colour = depth == 1 ? GetMonoColor(colour) : GetNearest16Color(colour);
-        return true;
-    };
-    ReducedColors reduced;
-    reduced.Back = reduce(drawing.BackColor);
-    reduced.Fore = reduce(drawing.ForeColor);
-    return reduced;
+        return;
+    for (const int16_t box : {int16_t{2}, int16_t{1}}) {
+        const int32_t colour = box == 1 ? drawing.ForeColor : drawing.BackColor;
+        if (!IsSpecialColor(colour))
+            ShowAsFill(panel, drawing, box, depth == 1 ? GetMonoColor(colour) : GetNearest16Color(colour));
+    }
 }
 
 } // namespace glimworth

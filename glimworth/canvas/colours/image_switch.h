@@ -1,4 +1,5 @@
 #pragma once
+#include "glimworth/canvas/colours/colour_panel_state.h"
 #include "glimworth/canvas/colours/palette_strip.h"
 #include "glimworth/document/drawing_state.h"
 #include "glimworth/document/icon_document.h"
@@ -19,13 +20,11 @@ struct DepthControls {
 
 // Brings the drawing colours into the current image's palette: at 1 bit each
 // RGB colour becomes black or white, at 4 bits the nearest of the sixteen
-// standard colours. Transparent and screen-inverse colours stay, and a batch
-// (a wizard building images) leaves the colours alone. Tells which colours
-// were reduced, so that only their swatches change.
-struct ReducedColors {
-    bool Back = false;
-    bool Fore = false;
-};
-ReducedColors ReduceDrawingColors(const IconDocument& document, bool batchMode, DrawingState& drawing);
+// standard colours, and is shown through ShowAsFill (its swatch's fill and
+// tag; for the fore colour the sliders too). Transparent and screen-inverse
+// colours and their swatches stay, and a batch (a wizard building images)
+// leaves the colours alone.
+void ReduceDrawingColors(const IconDocument& document, bool batchMode, ColourPanelState& panel,
+                         DrawingState& drawing);
 
 } // namespace glimworth

@@ -167,7 +167,7 @@ void ColourPanel::DoColor(int32_t color, int32_t alpha, int16_t button)
         view_.DrawSelection();
 }
 
-void ColourPanel::ApplyDepthControls(const DepthControls& controls, const ReducedColors& reduced)
+void ColourPanel::ApplyDepthControls(const DepthControls& controls)
 {
     for (QWidget* alpha : {static_cast<QWidget*>(Controls(ColourChannel::Alpha).Label),
                            static_cast<QWidget*>(Controls(ColourChannel::Alpha).Slider),
@@ -183,10 +183,7 @@ void ColourPanel::ApplyDepthControls(const DepthControls& controls, const Reduce
     }
     if (controls.Palette != PaletteKind::Unchanged)
         panel_.Strip = controls.Palette;
-    if (reduced.Back)
-        ShowAsFill(panel_.Back, state_.Drawing.BackColor);
-    if (reduced.Fore)
-        ShowAsFill(panel_.Fore, state_.Drawing.ForeColor);
+    ReduceDrawingColors(state_.Document, state_.Sel.BatchMode, panel_, state_.Drawing);
     ShowState();
 }
 

@@ -23,7 +23,8 @@ class ImageBox;
 // the fore and back swatches with the swap button, and the red, green, blue
 // and alpha sliders with their value boxes. Its state is ColourPanelState
 // and the drawing colours of DrawingState; every colour it sets goes
-// through DoColor.
+// through DoColor, except the colour dialog's answer and the reduction to a
+// 1- or 4-bit image's palette, which go through ShowAsFill.
 class ColourPanel : public QWidget {
     Q_OBJECT
 public:
@@ -41,8 +42,9 @@ public:
     void DoColor(int32_t color, int32_t alpha, int16_t button);
 
     // The current image's share of the panel: the alpha and mixing controls,
-    // the strip's picture, and the swatches of the colours the depth reduced.
-    void ApplyDepthControls(const DepthControls& controls, const ReducedColors& reduced);
+    // the strip's picture, and the drawing colours reduced to the image's
+    // palette (outside a batch) with their swatches, tags and sliders.
+    void ApplyDepthControls(const DepthControls& controls);
 
     const ColourPanelState& State() const { return panel_; }
 

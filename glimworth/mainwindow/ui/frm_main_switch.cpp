@@ -19,8 +19,7 @@ void frmMain::SwitchIcon()
     Action(MenuCommand::mnuDeleteIcon)->setEnabled(controls.DeleteEnabled);
     MainToolbarButton(MainButton::DeleteIcon)->setEnabled(controls.DeleteEnabled);
     Action(MenuCommand::mnuDeleteIconPopup)->setEnabled(controls.DeleteEnabled);
-    const ReducedColors reduced = ReduceDrawingColors(state_.Document, state_.Sel.BatchMode, state_.Drawing);
-    colourPanel_->ApplyDepthControls(controls, reduced);
+    colourPanel_->ApplyDepthControls(controls);
 }
 
 // What each mode offers: icons, cursors (one image, a hotspot) and animated

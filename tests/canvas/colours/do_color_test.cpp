@@ -100,21 +100,39 @@ TEST_F(DoColorFixture, OtherButtonsOnlyPaintThePreviewAndSetTheSliders)
     EXPECT_EQ(drawing.Alpha, 40);
 }
 
-TEST_F(DoColorFixture, SlidersTakeTheirOtherChannelsFromTheForeSwatchsRecord)
+TEST_F(DoColorFixture, ADialogColourIsWhatTheSlidersMixFromNext)
 {
-    DoColor(panel, drawing, document, RGB(10, 20, 30), 255, 1);
-    drawing.DialogColor = RGB(200, 200, 200);
+    DoColor(panel, drawing, document, RGB(10, 20, 30), 90, 1);
+    const QImage darkPicture = panel.Fore.Picture;
+    drawing.DialogColor = RGB(0, 255, 255);
     ASSERT_TRUE(TakeDialogColour(panel, drawing, 1));
-    EXPECT_EQ(drawing.ForeColor, RGB(200, 200, 200));
-    EXPECT_TRUE(panel.Fore.Picture.isNull());
-    EXPECT_EQ(panel.Fore.Fill, RGB(200, 200, 200));
-    EXPECT_EQ(SliderColour(panel, ColourChannel::Red, 99), RGB(99, 20, 30)) << "the record from before the dialog";
-    EXPECT_EQ(SliderColour(panel, ColourChannel::Blue, 7), RGB(10, 20, 7));
-    EXPECT_EQ(SliderColour(panel, ColourChannel::Alpha, 7), RGB(10, 20, 30));
+    EXPECT_EQ(drawing.ForeColor, RGB(0, 255, 255));
+    EXPECT_TRUE(panel.Fore.Picture.isNull()) << "shown as the swatch's fill";
+    EXPECT_EQ(panel.Fore.Fill, RGB(0, 255, 255));
+    EXPECT_EQ(panel.Fore.Tag, RGB(0, 255, 255));
+    EXPECT_EQ((std::array{panel.Red, panel.Green, panel.Blue}), (std::array{0, 255, 255}));
+    EXPECT_EQ(drawing.Alpha, 90) << "the alpha slider keeps its value";
+    EXPECT_EQ(SliderColour(panel, ColourChannel::Alpha, 40), RGB(0, 255, 255)) << "not the colour before the dialog";
+    EXPECT_EQ(SliderColour(panel, ColourChannel::Red, 99), RGB(99, 255, 255));
+    EXPECT_EQ(panel.Preview.Picture, darkPicture) << "the hidden preview is DoColor's alone";
 
+    drawing.DialogColor = RGB(0, 128, 0);
+    ASSERT_TRUE(TakeDialogColour(panel, drawing, 2));
+    EXPECT_EQ(drawing.BackColor, RGB(0, 128, 0));
+    EXPECT_EQ(panel.Back.Tag, RGB(0, 128, 0));
+    EXPECT_EQ(panel.Back.Fill, RGB(0, 128, 0));
+    EXPECT_EQ(panel.Fore.Tag, RGB(0, 255, 255));
+    EXPECT_EQ((std::array{panel.Red, panel.Green, panel.Blue}), (std::array{0, 255, 255}))
+        << "a back colour leaves the sliders";
+
+    DoColor(panel, drawing, document, RGB(1, 2, 3), 255, 2);
     drawing.DialogColor = InverseColor;
     EXPECT_FALSE(TakeDialogColour(panel, drawing, 2)) << "cancelled";
-    EXPECT_EQ(drawing.BackColor, RGB(255, 255, 255));
+    EXPECT_FALSE(TakeDialogColour(panel, drawing, 1)) << "cancelled";
+    EXPECT_EQ(drawing.BackColor, RGB(1, 2, 3));
+    EXPECT_EQ(panel.Back.Tag, RGB(1, 2, 3));
+    EXPECT_EQ(drawing.ForeColor, RGB(0, 255, 255));
+    EXPECT_EQ((std::array{panel.Red, panel.Green, panel.Blue}), (std::array{1, 2, 3}));
 }
 
 TEST_F(DoColorFixture, SwapShowsEachColourOnItsNewSwatchAndKeepsTheRecords)
@@ -131,7 +149,7 @@ TEST_F(DoColorFixture, SwapShowsEachColourOnItsNewSwatchAndKeepsTheRecords)
     EXPECT_EQ(panel.Fore.Fill, RGB(0, 0, 255)) << "the fore swatch shows blue, the colour it now holds";
     EXPECT_EQ(panel.Back.Picture, redPicture);
     EXPECT_EQ(panel.Fore.Tag, RGB(255, 0, 0)) << "the records stay";
-    EXPECT_EQ(panel.Back.Tag, RGB(255, 255, 255));
+    EXPECT_EQ(panel.Back.Tag, RGB(0, 0, 255));
     EXPECT_EQ(panel.Red, 255) << "so do the sliders";
 }
 

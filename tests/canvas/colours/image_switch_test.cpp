@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "glimworth/canvas/colours/image_switch.h"
+#include "glimworth/services/colour_procedures.h"
 
 using namespace glimworth;
 
@@ -35,7 +36,7 @@ TEST(ImageSwitch, DeleteNeedsASecondImage)
     EXPECT_TRUE(ControlsForCurrentImage(document).DeleteEnabled);
 }
 
-TEST(ImageSwitch, DrawingColoursFollowLowDepths)
+TEST(ImageSwitch, DrawingColoursFollowLowDepthsWithTheirSwatchesAndSliders)
 {
     struct Case {
         int16_t depth;
@@ -47,22 +48,43 @@ TEST(ImageSwitch, DrawingColoursFollowLowDepths)
     const int32_t orange = RGB(255, 140, 0);
     const Case cases[] = {
         {4, orange, TransparentColor, false, RGB(255, 255, 0), TransparentColor, true, false},
+        {4, RGB(15, 137, 255), RGB(90, 90, 90), false, RGB(0, 255, 255), RGB(128, 128, 128), true, true},
         {4, InverseColor, RGB(250, 10, 10), false, InverseColor, RGB(255, 0, 0), false, true},
         {1, RGB(200, 200, 200), RGB(90, 90, 90), false, RGB(255, 255, 255), RGB(0, 0, 0), true, true},
         {1, InverseColor, RGB(0, 0, 0), false, InverseColor, RGB(0, 0, 0), false, true},
         {1, orange, orange, true, orange, orange, false, false},
         {24, orange, orange, false, orange, orange, false, false},
     };
+    const QImage picture(ColourPanelState::SwatchSide, ColourPanelState::SwatchSide, QImage::Format_RGB32);
     for (const Case& c : cases) {
         IconDocument document;
         document.AddImage(15, 15, c.depth, 0);
         DrawingState drawing;
         drawing.ForeColor = c.fore;
         drawing.BackColor = c.back;
-        const ReducedColors reduced = ReduceDrawingColors(document, c.batch, drawing);
+        drawing.Alpha = 255;
+        // As DoColor left them, the sliders last showing another colour.
+        ColourPanelState panel;
+        panel.Fore = {c.fore, 0, picture};
+        panel.Back = {c.back, 0, picture};
+        panel.Red = 7;
+        panel.Green = 8;
+        panel.Blue = 9;
+
+        ReduceDrawingColors(document, c.batch, panel, drawing);
         EXPECT_EQ(drawing.ForeColor, c.expectedFore) << c.depth;
         EXPECT_EQ(drawing.BackColor, c.expectedBack) << c.depth;
-        EXPECT_EQ(reduced.Fore, c.foreReduced) << c.depth;
-        EXPECT_EQ(reduced.Back, c.backReduced) << c.depth << ": an RGB colour counts even when it stays";
+        EXPECT_EQ(panel.Fore.Tag, c.expectedFore) << c.depth << ": the record follows the colour";
+        EXPECT_EQ(panel.Back.Tag, c.expectedBack) << c.depth;
+        EXPECT_EQ(panel.Fore.Picture.isNull(), c.foreReduced) << c.depth;
+        EXPECT_EQ(panel.Back.Picture.isNull(), c.backReduced) << c.depth << ": an RGB colour counts even when it stays";
+        EXPECT_EQ(panel.Fore.Fill, c.foreReduced ? c.expectedFore : 0) << c.depth;
+        EXPECT_EQ(panel.Back.Fill, c.backReduced ? c.expectedBack : 0) << c.depth;
+        const std::array<int, 3> sliders =
+            c.foreReduced ? std::array<int, 3>{GetRed(c.expectedFore), GetGreen(c.expectedFore), GetBlue(c.expectedFore)}
+                          : std::array<int, 3>{7, 8, 9};
+        EXPECT_EQ((std::array{panel.Red, panel.Green, panel.Blue}), sliders)
+            << c.depth << ": only a reduced fore colour moves the sliders";
+        EXPECT_EQ(drawing.Alpha, 255) << c.depth;
     }
 }

@@ -42,8 +42,7 @@ struct ColourPanelFixture : ::testing::Test {
     }
     void Switch()
     {
-        const ReducedColors reduced = ReduceDrawingColors(state.Document, state.Sel.BatchMode, state.Drawing);
-        panel->ApplyDepthControls(ControlsForCurrentImage(state.Document), reduced);
+        panel->ApplyDepthControls(ControlsForCurrentImage(state.Document));
     }
     template <typename Widget>
     Widget* Find(const char* name) const
@@ -210,8 +209,16 @@ TEST_F(ColourPanelFixture, SwitchingImagesAdaptsTheControls)
     EXPECT_EQ(state.Drawing.ForeColor, RGB(255, 255, 0));
     EXPECT_EQ(Swatch("picForeColor").pixel(0, 0), qRgb(255, 255, 0)) << "the reduced colour as the fill";
     EXPECT_EQ(Swatch("picBackcolor"), inverseSwatch) << "only a reduced colour's swatch changes";
+    EXPECT_EQ(Sliders(), (std::vector<int>{255, 255, 0, 255})) << "the sliders show the colour now drawn";
+    EXPECT_EQ(Boxes(), (QStringList{"255", "255", "0", "255"}));
     EXPECT_FALSE(Slider("sldRed")->isEnabled());
     EXPECT_EQ(Find<ImageBox>("picColors")->Image(), PaletteStripPicture(PaletteKind::SixteenColors));
+
+    state.Document.Info(0).BitDepth = 32;
+    Switch();
+    Type("txtAlpha", "100");
+    EXPECT_EQ(state.Drawing.ForeColor, RGB(255, 255, 0)) << "mixed from the reduced colour, not the orange";
+    EXPECT_EQ(state.Drawing.Alpha, 100);
 
     state.Sel.BatchMode = true;
     DoColor(RGB(255, 140, 0), 255, 1);
@@ -237,18 +244,25 @@ TEST_F(ColourPanelFixture, DoubleClicksOpenThePickerFromEightBits)
     EXPECT_EQ(state.Drawing.BackColor, RGB(255, 255, 255)) << "cancelled: nothing changes";
     EXPECT_EQ(view.SelectionDraws, 0);
 
+    DoColor(RGB(15, 137, 255), 255, 1);
     pickerAnswer = RGB(0, 128, 0);
     DoubleClick("picBackcolor");
     EXPECT_EQ(state.Drawing.BackColor, RGB(0, 128, 0));
     EXPECT_EQ(Swatch("picBackcolor").pixel(0, 0), qRgb(0, 128, 0));
+    EXPECT_EQ(panel->State().Back.Tag, RGB(0, 128, 0));
+    EXPECT_EQ(Sliders(), (std::vector<int>{15, 137, 255, 255})) << "a back colour leaves the sliders";
     EXPECT_EQ(view.SelectionDraws, 1);
 
     pickerAnswer = RGB(1, 2, 3);
     DoubleClick("picForeColor");
-    EXPECT_EQ(pickerOpenedWith.back(), RGB(0, 0, 0));
+    EXPECT_EQ(pickerOpenedWith.back(), RGB(15, 137, 255));
     EXPECT_EQ(state.Drawing.ForeColor, RGB(1, 2, 3));
-    EXPECT_EQ(Sliders(), (std::vector<int>{0, 0, 0, 255})) << "the dialog leaves the sliders";
+    EXPECT_EQ(Swatch("picForeColor").pixel(0, 0), qRgb(1, 2, 3));
+    EXPECT_EQ(Sliders(), (std::vector<int>{1, 2, 3, 255})) << "the sliders follow the picked colour";
+    EXPECT_EQ(Boxes(), (QStringList{"1", "2", "3", "255"}));
     EXPECT_EQ(view.SelectionDraws, 1);
+    Slider("sldBlue")->setValue(200);
+    EXPECT_EQ(state.Drawing.ForeColor, RGB(1, 2, 200)) << "red and green of the picked colour";
 }
 
 TEST_F(ColourPanelFixture, SwapAfterADialogColourShowsBothNewColours)
