@@ -60,6 +60,8 @@ void SwapColours(ColourPanelState& panel, DrawingState& drawing)
     std::swap(drawing.ForeColor, drawing.BackColor);
     std::swap(panel.Fore.Picture, panel.Back.Picture);
     std::swap(panel.Fore.Fill, panel.Back.Fill);
+    std::swap(panel.Fore.Tag, panel.Back.Tag);
+    ShowOnSliders(panel, drawing, drawing.ForeColor, drawing.Alpha);
 }
 
 bool TakeDialogColour(ColourPanelState& panel, DrawingState& drawing, int16_t box)

@@ -57,8 +57,9 @@ void ShowOnSliders(ColourPanelState& panel, DrawingState& drawing, int32_t color
 // set.
 void ShowAsFill(ColourPanelState& panel, DrawingState& drawing, int16_t box, int32_t color);
 
-// Exchanges the drawing colours and what the two swatches show. The
-// recorded colours (tags) and the sliders stay.
+// Exchanges the drawing colours, what the two swatches show and what they
+// record; the sliders move to the new fore colour, the alpha kept, so that
+// what they mix next starts from it.
 void SwapColours(ColourPanelState& panel, DrawingState& drawing);
 
 // The colour dialog's answer for swatch 1 (fore) or 2 (back): unless it is

@@ -135,7 +135,7 @@ TEST_F(DoColorFixture, ADialogColourIsWhatTheSlidersMixFromNext)
     EXPECT_EQ((std::array{panel.Red, panel.Green, panel.Blue}), (std::array{1, 2, 3}));
 }
 
-TEST_F(DoColorFixture, SwapShowsEachColourOnItsNewSwatchAndKeepsTheRecords)
+TEST_F(DoColorFixture, SwapShowsEachColourOnItsNewSwatchWithItsRecord)
 {
     DoColor(panel, drawing, document, RGB(255, 0, 0), 255, 1);
     drawing.DialogColor = RGB(0, 0, 255);
@@ -148,9 +148,9 @@ TEST_F(DoColorFixture, SwapShowsEachColourOnItsNewSwatchAndKeepsTheRecords)
     EXPECT_TRUE(panel.Fore.Picture.isNull());
     EXPECT_EQ(panel.Fore.Fill, RGB(0, 0, 255)) << "the fore swatch shows blue, the colour it now holds";
     EXPECT_EQ(panel.Back.Picture, redPicture);
-    EXPECT_EQ(panel.Fore.Tag, RGB(255, 0, 0)) << "the records stay";
-    EXPECT_EQ(panel.Back.Tag, RGB(0, 0, 255));
-    EXPECT_EQ(panel.Red, 255) << "so do the sliders";
+    EXPECT_EQ(panel.Fore.Tag, RGB(0, 0, 255)) << "each record goes with its colour";
+    EXPECT_EQ(panel.Back.Tag, RGB(255, 0, 0));
+    EXPECT_EQ((std::array{panel.Red, panel.Green, panel.Blue}), (std::array{0, 0, 255})) << "the sliders show the fore colour";
 }
 
 TEST_F(DoColorFixture, PopupCopiesTheNamedSwatchsColour)

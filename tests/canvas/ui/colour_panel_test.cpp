@@ -276,8 +276,9 @@ TEST_F(ColourPanelFixture, SwapAfterADialogColourShowsBothNewColours)
     EXPECT_EQ(state.Drawing.ForeColor, RGB(0, 0, 255));
     EXPECT_EQ(Swatch("picForeColor").pixel(28, 28), qRgb(0, 0, 255));
     EXPECT_EQ(Swatch("picBackcolor").pixel(28, 28), qRgb(255, 0, 0));
+    EXPECT_EQ(Sliders(), (std::vector<int>{0, 0, 255, 255})) << "the sliders show the new fore colour";
     Slider("sldGreen")->setValue(9);
-    EXPECT_EQ(state.Drawing.ForeColor, RGB(255, 9, 0)) << "the sliders still read the fore swatch's record";
+    EXPECT_EQ(state.Drawing.ForeColor, RGB(0, 9, 255)) << "mixed from the swapped-in colour, not the one before";
 }
 
 TEST_F(ColourPanelFixture, SwatchPressesNameTheColourToCopy)
