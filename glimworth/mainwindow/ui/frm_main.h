@@ -241,6 +241,7 @@ private:
     void MoveCanvas();
 
     void optIconMouseDown(int index, Qt::MouseButton button);
+    void ScrollIconList(bool toBottom);
     void txtDelayChange(int index);
     void ResetUndosRepeats();
     void SetPreviewBackground(PreviewBackground background);

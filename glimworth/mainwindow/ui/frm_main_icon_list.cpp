@@ -117,18 +117,19 @@ void frmMain::ImagesChanged(bool selectLast)
     }
 }
 
-void frmMain::ScrollTop()
-{
-    QScrollBar* bar = picIcons_->ScrollBar();
-    if (state_.Document.LastIcon != 0 && bar->isEnabled())
-        bar->setValue(0);
-}
+void frmMain::ScrollTop() { ScrollIconList(false); }
 
-void frmMain::ScrollBottom()
+void frmMain::ScrollBottom() { ScrollIconList(true); }
+
+// The bar's change handler runs even when its value stays, as the wheel may
+// have left the list between two steps.
+void frmMain::ScrollIconList(bool toBottom)
 {
     QScrollBar* bar = picIcons_->ScrollBar();
-    if (state_.Document.LastIcon != 0 && bar->isEnabled())
-        bar->setValue(bar->maximum());
+    if (state_.Document.LastIcon == 0 || !bar->isEnabled())
+        return;
+    bar->setValue(toBottom ? bar->maximum() : 0);
+    picIcons_->ScrollTo(bar->value());
 }
 
 // A frame's display time: only digits stay, an empty box reads 0, and a
