@@ -19,7 +19,8 @@ public:
     virtual void ImagesChanged(bool /*selectLast*/) {}
     // The mode flags changed: menus, toolbar, entries, canvas and caption follow.
     virtual void ModeChanged() {}
-    // Acts as a click on an image-list entry (the image is current already).
+    // Acts as a click on an image-list entry (the image is current already);
+    // the list scrolls to show the entry.
     virtual void OptIconClick(int /*index*/) {}
     virtual void RedrawIcon(bool /*showSelection*/, bool /*noPreview*/) {}
     // Repaints the canvas with the floating selection over the image and

@@ -38,6 +38,19 @@ std::vector<int> IconEntryTops(const IconDocument& document)
     return tops;
 }
 
+std::optional<int> ScrollValueShowing(int top, int bottom, int offset, int view, int maximum)
+{
+    if (top >= offset && (bottom <= offset + view || top == offset))
+        return std::nullopt;
+    const int step = IconListScrollStep;
+    const int value = (offset + step / 2) / step;
+    // The last value that keeps the top in view, and the first that shows the bottom.
+    const int topmost = top / step;
+    const int bottommost = std::min(topmost, (bottom - view + step - 1) / step);
+    const int showing = value > topmost ? topmost : std::max(value, bottommost);
+    return std::clamp(showing, 0, maximum);
+}
+
 int DelayBoxTop(int entryTop, int entryHeight) { return entryTop + entryHeight - DelayBoxHeight - 2; }
 
 std::string IconListCaption(int imageCount, bool aniMode)

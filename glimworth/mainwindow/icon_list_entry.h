@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ constexpr int IconListScrollStep = 10; // pixels per step of the list's scroll b
 [[nodiscard]] int GetIconListHeight(const IconDocument& document);
 // Top of each entry in the list strip.
 [[nodiscard]] std::vector<int> IconEntryTops(const IconDocument& document);
+// The scroll value that shows an entry from top to bottom in a view of the
+// given height, the list now scrolled offset pixels: the one nearest to the
+// offset, within 0..maximum; an entry taller than the view shows its top.
+// None when the entry shows already.
+[[nodiscard]] std::optional<int> ScrollValueShowing(int top, int bottom, int offset, int view, int maximum);
 // Top of an entry's frame-delay box, inside the strip.
 [[nodiscard]] int DelayBoxTop(int entryTop, int entryHeight);
 

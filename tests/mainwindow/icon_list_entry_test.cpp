@@ -105,3 +105,22 @@ TEST(IconListEntry, CaptionCountsImagesOrFrames)
     EXPECT_EQ(IconListCaption(3, false), "Icon List (3):");
     EXPECT_EQ(IconListCaption(3, true), "Frame List (3):");
 }
+
+TEST(IconListEntry, TheListScrollsByStepsToShowAnEntry)
+{
+    const struct {
+        const char* Name;
+        int Top, Bottom, Offset, View, Maximum;
+        std::optional<int> Value;
+    } cases[] = {
+        {"shown already", 100, 171, 50, 400, 100, std::nullopt},
+        {"shown already, between two steps", 55, 110, 55, 400, 100, std::nullopt},
+        {"above: its top at the view's top", 0, 71, 500, 400, 100, 0},
+        {"above, between two steps: its top just in view", 105, 176, 500, 400, 100, 10},
+        {"below: its bottom just in view", 900, 971, 0, 400, 100, 58},
+        {"taller than the view: its top", 900, 1195, 0, 200, 100, 90},
+        {"the bar's range holds", 900, 971, 0, 400, 50, 50},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScrollValueShowing(c.Top, c.Bottom, c.Offset, c.View, c.Maximum), c.Value) << c.Name;
+}

@@ -118,9 +118,16 @@ void frmSeq::BuildControls()
     scrFilm->setObjectName("scrFilm");
     scrFilm->setGeometry(SequenceStrip::StripLeft, 46, SequenceStrip::VisibleWidth, 16);
     // Both rows stand at the same pitch and scroll in the same steps.
-    constexpr double FrameSteps = static_cast<double>(SequenceStrip::Pitch) / SequenceStrip::ScrollStep;
-    ScrollWithWheel(*picIconList, *scrIcons, FrameSteps);
-    ScrollWithWheel(*picBackground, *scrFilm, FrameSteps);
+    ScrollWithWheel(*picIconList, *scrIcons,
+                    {SequenceStrip::ScrollStep, [] { return EntryEdges{0, SequenceStrip::Pitch}; },
+                     [] { return IconListInner; },
+                     [this] { return picIcons.empty() ? 0 : -picIcons[0]->x(); },
+                     [this](int offset) { PlaceIconList(offset); }});
+    ScrollWithWheel(*picBackground, *scrFilm,
+                    {SequenceStrip::ScrollStep, [] { return EntryEdges{0, SequenceStrip::Pitch}; },
+                     [] { return SequenceStrip::VisibleWidth; },
+                     [this] { return SequenceStrip::StripLeft - picFilmStrip->x(); },
+                     [this](int offset) { picFilmStrip->move(SequenceStrip::StripLeft - offset, StripTop); }});
     auto* sequence = new QVBoxLayout(fraSeq);
     for (QWidget* control : std::initializer_list<QWidget*>{lblSeq, lblIcon, picIconList, lblFilm, picBackground})
         sequence->addWidget(control);
@@ -143,17 +150,20 @@ void frmSeq::BuildControls()
     connect(optSeq, &QRadioButton::clicked, this, &frmSeq::EnableSeq);
     connect(scrFilm, &QScrollBar::valueChanged, this,
             [this](int value) { picFilmStrip->move(SequenceStrip::StripLeftAt(value), StripTop); });
-    connect(scrIcons, &QScrollBar::valueChanged, this, [this](int value) {
-        for (std::size_t i = 0; i < picIcons.size(); ++i)
-            picIcons[i]->move(static_cast<int>(i) * SequenceStrip::Pitch - value * SequenceStrip::ScrollStep,
-                              ThumbnailTop);
-    });
+    connect(scrIcons, &QScrollBar::valueChanged, this,
+            [this](int value) { PlaceIconList(value * SequenceStrip::ScrollStep); });
     connect(cmdHelp, &QPushButton::clicked, this, [this] {
         if (showHelp_)
             showHelp_();
     });
     connect(cmdOK, &QPushButton::clicked, this, &frmSeq::cmdOKClick);
     connect(cmdCancel, &QPushButton::clicked, this, &frmSeq::reject);
+}
+
+void frmSeq::PlaceIconList(int offset)
+{
+    for (std::size_t i = 0; i < picIcons.size(); ++i)
+        picIcons[i]->move(static_cast<int>(i) * SequenceStrip::Pitch - offset, ThumbnailTop);
 }
 
 void frmSeq::BuildIconList()

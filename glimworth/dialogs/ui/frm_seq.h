@@ -34,6 +34,8 @@ public:
     void UpdateScr();
     void EnableSeq();
     void DisableSeq();
+    // The thumbnails scrolled offset pixels to the left.
+    void PlaceIconList(int offset);
     const SequenceStrip& Strip() const { return strip_; }
 
     // Drops, by the widget that receives them; a thumbnail passes its drops

@@ -241,6 +241,10 @@ private:
     void MoveCanvas();
 
     void optIconMouseDown(int index, Qt::MouseButton button);
+    void ScrollIconList(bool toBottom);
+    // The click action of an entry, and the list scrolled to show an entry.
+    void ClickIconEntry(int index);
+    void ShowIconEntry(int index);
     void txtDelayChange(int index);
     void ResetUndosRepeats();
     void SetPreviewBackground(PreviewBackground background);

@@ -67,7 +67,30 @@ void frmMain::SetIconListCaption()
         QString::fromStdString(IconListCaption(state_.Document.ImageCount(), state_.Document.ANIMode)));
 }
 
+// Who makes an image current from outside the list may pick an entry the
+// list has scrolled away from (a wizard's new images scroll it to their
+// end): the list shows the entry, as it shows one the user clicks.
 void frmMain::OptIconClick(int index)
+{
+    ClickIconEntry(index);
+    ShowIconEntry(index);
+}
+
+void frmMain::ShowIconEntry(int index)
+{
+    IconStrip* strip = picIcons_->Strip();
+    QScrollBar* bar = picIcons_->ScrollBar();
+    if (!state_.Document.HasImage(index) || index >= strip->Count() || !bar->isEnabled())
+        return;
+    const int top = strip->EntryTop(index);
+    const int bottom = top + IconEntryHeight(state_.Document.Info(index));
+    if (const auto value = ScrollValueShowing(top, bottom, -strip->y(), picIcons_->height(), bar->maximum())) {
+        bar->setValue(*value);
+        picIcons_->ScrollTo(*value);
+    }
+}
+
+void frmMain::ClickIconEntry(int index)
 {
     IconDocument& document = state_.Document;
     if (!document.HasImage(index))
@@ -91,7 +114,7 @@ void frmMain::optIconMouseDown(int index, Qt::MouseButton button)
     const bool popup = button == Qt::RightButton;
     if (!(popup && index == state_.Document.CurrentIcon)) {
         ResetUndosRepeats();
-        OptIconClick(index);
+        ClickIconEntry(index);
         if (popup)
             DrawIconEntry(index, true);
     }
@@ -117,18 +140,19 @@ void frmMain::ImagesChanged(bool selectLast)
     }
 }
 
-void frmMain::ScrollTop()
-{
-    QScrollBar* bar = picIcons_->ScrollBar();
-    if (state_.Document.LastIcon != 0 && bar->isEnabled())
-        bar->setValue(0);
-}
+void frmMain::ScrollTop() { ScrollIconList(false); }
 
-void frmMain::ScrollBottom()
+void frmMain::ScrollBottom() { ScrollIconList(true); }
+
+// The bar's change handler runs even when its value stays, as the wheel may
+// have left the list between two steps.
+void frmMain::ScrollIconList(bool toBottom)
 {
     QScrollBar* bar = picIcons_->ScrollBar();
-    if (state_.Document.LastIcon != 0 && bar->isEnabled())
-        bar->setValue(bar->maximum());
+    if (state_.Document.LastIcon == 0 || !bar->isEnabled())
+        return;
+    bar->setValue(toBottom ? bar->maximum() : 0);
+    picIcons_->ScrollTo(bar->value());
 }
 
 // A frame's display time: only digits stay, an empty box reads 0, and a

@@ -163,14 +163,18 @@ IconListWidget::IconListWidget(QWidget* parent)
     scroll_->setPageStep(10);
     scroll_->setEnabled(false);
     connect(scroll_, &QScrollBar::valueChanged, this, &IconListWidget::ScrollTo);
-    // Entries are as high as their images: each has its own size on the bar.
-    ScrollWithWheel(*this, *scroll_, [strip = strip_] {
-        EntryEdges edges;
-        for (int i = 0; i < strip->Count(); ++i)
-            edges.push_back(static_cast<double>(strip->EntryTop(i)) / IconListScrollStep);
-        edges.push_back(static_cast<double>(strip->height()) / IconListScrollStep);
-        return edges;
-    });
+    // Entries are as high as their images: each has its own length.
+    ScrollWithWheel(*this, *scroll_,
+                    {IconListScrollStep,
+                     [strip = strip_] {
+                         EntryEdges edges;
+                         for (int i = 0; i < strip->Count(); ++i)
+                             edges.push_back(strip->EntryTop(i));
+                         edges.push_back(strip->height());
+                         return edges;
+                     },
+                     [this] { return height(); }, [strip = strip_] { return -strip->y(); },
+                     [strip = strip_](int offset) { strip->move(0, -offset); }});
 }
 
 void IconListWidget::ScrollTo(int value) { strip_->move(0, -value * IconListScrollStep); }

@@ -70,9 +70,10 @@ public:
 
     IconStrip* Strip() const { return strip_; }
     QScrollBar* ScrollBar() const { return scroll_; }
+    // The bar's change: the strip at the bar's step.
+    void ScrollTo(int value);
 
 private:
-    void ScrollTo(int value);
     IconStrip* strip_;
     QScrollBar* scroll_;
 };

@@ -1,9 +1,7 @@
 #include "glimworth/services/ui/wheel_scroll.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <optional>
 
 #include <QApplication>
 #include <QPointer>
@@ -19,11 +17,18 @@ constexpr double NotchDelta = 120; // a notch of the wheel: 15 degrees, in eight
 // take reaches the list, one over the bar reaches the bar first.
 class WheelByEntries : public QObject {
 public:
-    WheelByEntries(QWidget& list, QScrollBar& bar, std::function<EntryEdges()> edges)
-        : QObject(&list), bar_(&bar), edges_(std::move(edges))
+    WheelByEntries(QWidget& list, QScrollBar& bar, HandScrolledList scrolled)
+        : QObject(&list), bar_(&bar), list_(std::move(scrolled))
     {
         list.installEventFilter(this);
         bar.installEventFilter(this);
+        // A range that shrank below a place the wheel left the list at,
+        // between two steps, puts the list back at the bar's step.
+        connect(&bar, &QScrollBar::rangeChanged, this, [this] {
+            const int offset = list_.Offset();
+            if (offset < bar_->minimum() * list_.Step || offset > bar_->maximum() * list_.Step)
+                list_.Place(bar_->value() * list_.Step);
+        });
     }
 
 protected:
@@ -49,37 +54,30 @@ private:
     {
         const QPoint angle = wheel.angleDelta();
         const int turn = std::abs(angle.x()) > std::abs(angle.y()) ? angle.x() : angle.y();
+        const int low = bar_->minimum() * list_.Step;
+        const int high = bar_->maximum() * list_.Step;
+        const int offset = list_.Offset();
         // A turn toward the user (negative) moves on through the list.
-        const int end = turn < 0 ? bar_->maximum() : bar_->minimum();
-        if (turn == 0 || !bar_->isEnabled() || bar_->value() == end) {
-            position_.reset();
+        if (turn == 0 || !bar_->isEnabled() || (turn < 0 ? offset >= high : offset <= low))
             return;
-        }
-        // The exact position is kept between turns, so that fractions of a
-        // step and partial notches add up; a bar moved otherwise starts anew.
-        if (!position_ || std::lround(*position_) != bar_->value())
-            position_ = bar_->value();
         const double entries = -turn / NotchDelta * QApplication::wheelScrollLines();
-        position_ = std::clamp(MoveByEntries(edges_(), *position_, entries), static_cast<double>(bar_->minimum()),
-                               static_cast<double>(bar_->maximum()));
-        bar_->setValue(static_cast<int>(std::lround(*position_)));
+        const int placed = course_.Turn(list_.Edges(), list_.View(), offset, entries, low, high);
+        // The bar's own handler puts the list at the bar's step; the list
+        // then goes to the exact place.
+        bar_->setValue(static_cast<int>(std::lround(static_cast<double>(placed) / list_.Step)));
+        list_.Place(placed);
         wheel.accept();
     }
 
     QPointer<QScrollBar> bar_;
-    std::function<EntryEdges()> edges_;
-    std::optional<double> position_; // in steps of the bar, where the last turn left the list
+    HandScrolledList list_;
+    WheelCourse course_;
 };
 } // namespace
 
-void ScrollWithWheel(QWidget& list, QScrollBar& bar, std::function<EntryEdges()> edges)
+void ScrollWithWheel(QWidget& list, QScrollBar& bar, HandScrolledList scrolled)
 {
-    new WheelByEntries(list, bar, std::move(edges));
-}
-
-void ScrollWithWheel(QWidget& list, QScrollBar& bar, double entrySize)
-{
-    ScrollWithWheel(list, bar, [entrySize] { return EntryEdges{0, entrySize}; });
+    new WheelByEntries(list, bar, std::move(scrolled));
 }
 
 } // namespace glimworth

@@ -67,7 +67,9 @@ frmEditTemplate::frmEditTemplate(WizardContext context, const std::vector<Templa
     scrItems->setObjectName("scrItems");
     scrItems->setGeometry(346, 64, 16, BoxHeight + 2);
     connect(scrItems, &QScrollBar::valueChanged, this, [this](int value) { picTray->move(0, -ScrollStep * value); });
-    ScrollWithWheel(*picBox, *scrItems, static_cast<double>(RowPitch) / ScrollStep);
+    ScrollWithWheel(*picBox, *scrItems,
+                    {ScrollStep, [] { return EntryEdges{0, RowPitch}; }, [] { return BoxHeight; },
+                     [this] { return -picTray->y(); }, [this](int offset) { picTray->move(0, -offset); }});
 
     cmdAddIcon = MakeButton(this, "cmdAddIcon", "&Add Icon", QRect(12, 240, 84, 26));
     cmdDeleteIcon = MakeButton(this, "cmdDeleteIcon", "&Delete Icon", QRect(100, 240, 84, 26));

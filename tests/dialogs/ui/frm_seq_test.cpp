@@ -215,17 +215,24 @@ TEST_F(ManyFramesFixture, TheWheelMovesBothListsByWholeFramesButNotWithCtrl)
     for (int frame = 0; frame < 40; ++frame)
         dialog->AddFrame(frame);
     dialog->show();
+    // A frame is 38 pixels on, the bar's step 10.
+    const auto frameStart = [](int frame) { return frame * SequenceStrip::Pitch; };
     const struct {
         QWidget* Entry;
-        QScrollBar* Bar;
-    } lists[] = {{dialog->picIcons[1], dialog->scrIcons}, {dialog->picFilm[1], dialog->scrFilm}};
-    for (const auto& list : lists) {
+        test::ScrolledList List;
+    } lists[] = {
+        {dialog->picIcons[1],
+         {dialog->scrIcons, SequenceStrip::ScrollStep, [&] { return -dialog->picIcons[0]->x(); }, frameStart}},
+        {dialog->picFilm[1],
+         {dialog->scrFilm, SequenceStrip::ScrollStep,
+          [&] { return SequenceStrip::StripLeft - dialog->picFilmStrip->x(); }, frameStart}},
+    };
+    for (const auto& [entry, list] : lists) {
         ASSERT_TRUE(list.Bar->isEnabled()) << list.Bar->objectName().toStdString();
-        const QPoint at = list.Entry->mapTo(dialog.get(), QPoint(5, 5));
+        const QPoint at = entry->mapTo(dialog.get(), QPoint(5, 5));
         test::Wheel(dialog.get(), at, -120, Qt::ControlModifier);
         EXPECT_EQ(list.Bar->value(), 0) << list.Bar->objectName().toStdString();
-        // A frame is 38 pixels on, the bar's step 10.
-        test::ExpectWheelMovesWholeEntries(dialog.get(), at, list.Bar, [](int frame) { return frame * 3.8; });
+        test::ExpectWheelMovesWholeEntries(dialog.get(), at, list);
     }
 }
 

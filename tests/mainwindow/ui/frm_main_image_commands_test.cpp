@@ -10,6 +10,7 @@
 #include <QStyleOptionFrame>
 #include <QToolBar>
 
+#include "glimworth/document/commands/new_open_close.h"
 #include "glimworth/document/image_set/format_inspector.h"
 #include "glimworth/mainwindow/icon_list_entry.h"
 #include "glimworth/mainwindow/ui/inspector_panel.h"
@@ -318,10 +319,55 @@ TEST_F(WindowImageCommands, TheWheelMovesTheListByWholeEntriesButCtrlWithTheWhee
     EXPECT_GT(bar->value(), down) << "over an entry";
     Wheel(&window, ListViewport()->mapTo(&window, QPoint(5, 5)), 120);
     EXPECT_EQ(bar->value(), down) << "back up";
-    EXPECT_EQ(Strip()->y(), -10 * down) << "the strip follows its bar";
+    EXPECT_EQ(Strip()->y(), -Strip()->EntryTop(QApplication::wheelScrollLines())) << "an entry at the list's top";
+}
 
-    ExpectWheelMovesWholeEntries(&window, ListViewport()->mapTo(&window, QPoint(5, 5)), bar,
-                                 [this](int entry) { return Strip()->EntryTop(entry) / 10.0; });
+TEST_F(WindowImageCommands, ANotchLeavesAnEntryExactlyAtTheListsTop)
+{
+    const struct {
+        const char* Name;
+        std::vector<int> Sides; // repeated to 30 images
+    } lists[] = {
+        {"16 x 16 images, 55 pixels high", {16}},
+        {"32, 48 and 16, 71, 87 and 55 pixels high", {32, 48, 16}},
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.Name);
+        ResetDocument(state, window);
+        for (int i = 0; i < 30; ++i)
+            Add(list.Sides[i % list.Sides.size()], list.Sides[i % list.Sides.size()], 32);
+        QScrollBar* bar = window.findChild<QScrollBar*>("scrIcons");
+        ASSERT_TRUE(bar->isEnabled());
+        ExpectWheelMovesWholeEntries(&window, ListViewport()->mapTo(&window, QPoint(5, 5)),
+                                     {bar, IconListScrollStep, [this] { return -Strip()->y(); },
+                                      [this](int entry) { return Strip()->EntryTop(entry); }});
+    }
+}
+
+TEST_F(WindowImageCommands, TheWheelShowsAnEntryTallerThanTheListWholeByParts)
+{
+    window.resize(1100, 620);
+    for (int i = 0; i < 15; ++i)
+        Add(i == 2 ? 256 : 16, i == 2 ? 256 : 16, 32);
+    QScrollBar* bar = window.findChild<QScrollBar*>("scrIcons");
+    ASSERT_TRUE(bar->isEnabled());
+    const int view = ListViewport()->height();
+    ASSERT_LT(view, 295) << "the 256 x 256 entry is taller than the list";
+    ASSERT_GE(view, 3 * 55) << "three 16 x 16 entries fit";
+    bar->setValue(0);
+    const QPoint at = ListViewport()->mapTo(&window, QPoint(5, 5));
+    const int tileTop = 2 * 55;
+    const int tileEnd = tileTop + 295;
+    const int down[] = {tileTop, tileEnd - view, tileEnd, tileEnd + 3 * 55};
+    for (const int expected : down) {
+        Wheel(&window, at);
+        EXPECT_EQ(-Strip()->y(), expected) << "down";
+    }
+    const int up[] = {tileEnd, tileEnd - view, tileTop, 0};
+    for (const int expected : up) {
+        Wheel(&window, at, 120);
+        EXPECT_EQ(-Strip()->y(), expected) << "up";
+    }
 }
 
 TEST_F(WindowImageCommands, DeleteIconAsksAndKeepsTheLastImage)

@@ -126,7 +126,9 @@ TEST_F(TemplateEditor, TheWheelMovesWholeRowsButNotWithCtrl)
     // wheel moves the same.
     const QPoint bar = editor.scrItems->mapTo(&editor, editor.scrItems->rect().center());
     for (const QPoint at : {caption, bar})
-        ExpectWheelMovesWholeEntries(&editor, at, editor.scrItems, [](int row) { return row * 2.1; });
+        ExpectWheelMovesWholeEntries(&editor, at,
+                                     {editor.scrItems, 10, [&] { return -editor.picTray->y(); },
+                                      [](int row) { return row * 21; }});
 }
 
 TEST_F(TemplateEditor, AnUnreadableTemplateIsReported)
