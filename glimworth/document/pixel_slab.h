@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "glimworth/services/special_colors.h"
+
 namespace glimworth {
 
 // Hands out memory that is zero already (calloc) and leaves elements made
@@ -71,5 +73,15 @@ private:
     }
     std::vector<int32_t, ZeroedAllocator<int32_t>> cells_;
 };
+
+// Whether a pixel shows nothing. It takes either of two forms: the colour
+// TransparentColor (what the editor writes), or any colour under
+// transparency 255 (what a picture with alpha brings, such as a PNG's black
+// at alpha 0). A test of the colour alone misses the second form and takes
+// that black for a colour of the picture.
+constexpr bool IsFullyTransparent(int32_t color, int32_t transparency)
+{
+    return color == TransparentColor || transparency >= 255;
+}
 
 } // namespace glimworth

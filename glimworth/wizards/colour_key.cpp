@@ -31,8 +31,9 @@ WorkSurface PaintPictureView(const PixelBuffer& picture, const ColourKey* key, V
         for (int x = 0; x <= picture.MaxX(); ++x) {
             const int32_t back = background == ViewBackground::Checkerboard ? GetGridColor(x, y) : White;
             const int32_t color = picture.at(x, y, PixelSlab::ColourPlane);
-            const bool shown = color != TransparentColor && !(key && key->KeysOut(color));
-            view.PSet(x, y, shown ? BlendColors(color, back, picture.at(x, y, PixelSlab::TransparencyPlane)) : back);
+            const int32_t transparency = picture.at(x, y, PixelSlab::TransparencyPlane);
+            const bool shown = !IsFullyTransparent(color, transparency) && !(key && key->KeysOut(color));
+            view.PSet(x, y, shown ? BlendColors(color, back, transparency) : back);
         }
     return view;
 }

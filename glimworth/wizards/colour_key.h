@@ -39,7 +39,7 @@ enum class ViewBackground {
 int32_t GetGridColor(int x, int y);
 
 // The picture as the wizard's view shows it, at 1:1 on a surface of its size:
-// each cell that is not TransparentColor and that the key (when given) does
+// each cell that is not fully transparent and that the key (when given) does
 // not remove is its colour blended toward the background by its
 // transparency; the other cells show the background.
 WorkSurface PaintPictureView(const PixelBuffer& picture, const ColourKey* key, ViewBackground background);

@@ -87,9 +87,12 @@ void DrawPicture(const FolderFormat& settings, const PixelBuffer& picture, WorkS
     for (int x = 0; x < picture.MaxX(); ++x)
         for (int y = 0; y < picture.MaxY(); ++y) {
             const int32_t color = picture.at(x, y, ColourPlane);
-            if (color == TransparentColor)
-                continue;
             const int transparency = picture.at(x, y, TransparencyPlane);
+            // A clear cell of a picture with alpha would otherwise tint a
+            // see-through back toward its hidden colour, or take a cell the
+            // flap still has to fill.
+            if (IsFullyTransparent(color, transparency))
+                continue;
             const int iconX = RoundHalfEvenToInt(x + shiftX);
             const int iconY = RoundHalfEvenToInt(y + shiftY);
             BlendOnto(target, iconX, iconY, color, transparency);

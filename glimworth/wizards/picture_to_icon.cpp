@@ -21,11 +21,11 @@ constexpr int TransparencyPlane = PixelSlab::TransparencyPlane;
 int PreviewOffset(int formatMax) { return static_cast<int>(std::floor(ConvertPreviewSide / 2.0 - formatMax / 2.0)); }
 } // namespace
 
-bool HasTransparentCell(const PixelBuffer& picture)
+bool HasFullyTransparentCell(const PixelBuffer& picture)
 {
     for (int y = 0; y <= picture.MaxY(); ++y)
         for (int x = 0; x <= picture.MaxX(); ++x)
-            if (picture.at(x, y, ColourPlane) == TransparentColor)
+            if (IsFullyTransparent(picture.at(x, y, ColourPlane), picture.at(x, y, TransparencyPlane)))
                 return true;
     return false;
 }
@@ -76,8 +76,9 @@ void DrawFormatPreview(const PixelBuffer& source, const TemplateFormat& format, 
         for (int x = 0; x <= std::min(fitted.MaxX(), static_cast<int>(format.MaxX)); ++x) {
             const int32_t back = grid ? GetGridColor(x, y) : White;
             const int32_t color = fitted.at(x, y, ColourPlane);
+            const int32_t transparency = fitted.at(x, y, TransparencyPlane);
             target.PSet(offX + x, offY + y,
-                        color == TransparentColor ? back : BlendColors(color, back, fitted.at(x, y, TransparencyPlane)));
+                        IsFullyTransparent(color, transparency) ? back : BlendColors(color, back, transparency));
         }
 }
 

@@ -23,8 +23,9 @@ constexpr int ConvertPreviewSide = 256;
 // A cell that the mask colour keyed out: grey, fully transparent.
 constexpr int32_t KeyedOutColor = RGB(128, 128, 128);
 
-// Whether any colour cell is TransparentColor.
-bool HasTransparentCell(const PixelBuffer& picture);
+// Whether any cell is fully transparent (IsFullyTransparent): such a
+// picture brings its own transparency and needs no mask colour.
+bool HasFullyTransparentCell(const PixelBuffer& picture);
 
 // The source of every format: the crop rectangle cut out of the picture (the
 // whole picture without one), with each cell that the key removes made

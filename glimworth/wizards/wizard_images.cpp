@@ -42,7 +42,8 @@ void NormaliseTransparentCells(IconDocument& document, int index)
     const IconImageInfo& info = document.Info(index);
     for (int y = 0; y <= info.MaxY; ++y)
         for (int x = 0; x <= info.MaxX; ++x)
-            if (document.Pixel(index, x, y, TransparencyPlane) == 255) {
+            if (IsFullyTransparent(document.Pixel(index, x, y, ColourPlane),
+                                   document.Pixel(index, x, y, TransparencyPlane))) {
                 document.Pixel(index, x, y, ColourPlane) = TransparentColor;
                 document.Pixel(index, x, y, TransparencyPlane) = 0;
             }

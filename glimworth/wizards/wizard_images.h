@@ -15,7 +15,7 @@ void PutBufferIntoImage(IconDocument& document, int index, const PixelBuffer& bu
 // other depths are left as they are.
 void ReduceImageColours(IconDocument& document, int index);
 
-// Every fully transparent cell (transparency 255) of image `index` becomes
+// Every fully transparent cell (IsFullyTransparent) of image `index` becomes
 // TransparentColor over transparency 0, the form the rest of the editor uses.
 void NormaliseTransparentCells(IconDocument& document, int index);
 

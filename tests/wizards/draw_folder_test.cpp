@@ -199,6 +199,23 @@ TEST(DrawFolder, LayersAndDensity)
     EXPECT_EQ(At(image, 1, 1).Colour, TransparentColor);
 }
 
+TEST(DrawFolder, AFullyTransparentPictureCellChangesNothing)
+{
+    const int32_t back = RGB(100, 100, 100), front = RGB(200, 0, 0);
+    // A see-through back cell, and a flap where no back lies.
+    for (const FolderArt& art : {ArtWith(back, 100, 0, -1), ArtWith(0, -1, front, 40)}) {
+        WorkSurface preview(FolderPreviewSide, FolderPreviewSide);
+        PixelBuffer bare;
+        PixelBuffer image;
+        FolderFormat empty = Dot(0, 0);
+        empty.Picture = Solid(1, 1, TransparentColor);
+        DrawFolder(empty, 8, art, preview, &bare);
+        // A picture with alpha brings its clear cells as a colour at 255.
+        DrawFolder(Dot(0, 0, 255), 8, art, preview, &image);
+        EXPECT_EQ(At(image, 1, 1), At(bare, 1, 1));
+    }
+}
+
 TEST_F(CommandFixture, FolderFinishBuildsTheTickedFormats)
 {
     AddFilledImage(32, 32, 32);

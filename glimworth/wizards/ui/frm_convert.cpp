@@ -276,9 +276,8 @@ void frmConvert::LoadConvert(const std::string& fileName)
     hasPicture_ = true;
     lblPath->setText(QString::fromStdString(GetFileName(fileName)));
 
-    const int32_t topLeft = picture_.at(0, 0, PixelSlab::ColourPlane);
-    mask->PresetForPicture(topLeft != TransparentColor ? topLeft : mask->Key().Color);
-    const bool useMask = !HasTransparentCell(picture_);
+    mask->PresetForPicture(picture_, picture_.at(0, 0, PixelSlab::ColourPlane));
+    const bool useMask = !HasFullyTransparentCell(picture_);
     {
         const QSignalBlocker quiet(mask->chkMask);
         mask->chkMask->setChecked(useMask);

@@ -413,7 +413,7 @@ void frmFolder::cmdBrowseClick()
     picture_ = std::move(*picture);
     picConvert->SetPicture(SurfaceImage(PaintPictureView(picture_, nullptr, ViewBackground::White)));
     barPicture->setValue(90);
-    mask->PresetForPicture(*picConvert->ShownColor({0, 0}));
+    mask->PresetForPicture(picture_, *picConvert->ShownColor({0, 0}));
     if (mask->chkMask->isChecked()) {
         RepaintPicture();
         mask->EnableMask();

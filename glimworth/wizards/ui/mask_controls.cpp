@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "glimworth/document/pixel_slab.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/ui/button_color.h"
 #include "glimworth/wizards/ui/wizard_widgets.h"
@@ -68,9 +69,12 @@ void MaskControls::SetColor(int32_t color)
     PaintButtonColor(*cmdMaskColor, color);
 }
 
-void MaskControls::PresetForPicture(int32_t color)
+void MaskControls::PresetForPicture(const PixelBuffer& picture, int32_t topLeftColor)
 {
-    SetColor(color);
+    const bool clearCorner =
+        IsFullyTransparent(picture.at(0, 0, PixelSlab::ColourPlane), picture.at(0, 0, PixelSlab::TransparencyPlane));
+    if (!clearCorner)
+        SetColor(topLeftColor);
     const QSignalBlocker quiet(scrSimilarity);
     scrSimilarity->setValue(ColourKey::DefaultSimilarity);
     chkMask->setEnabled(true);

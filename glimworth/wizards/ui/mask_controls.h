@@ -27,8 +27,13 @@ public:
 
     ColourKey Key() const;
     void SetColor(int32_t color);
-    // A new picture: colour and similarity preset; the switch enabled.
-    void PresetForPicture(int32_t color);
+    // A new picture: the colour becomes topLeftColor, what the wizard takes
+    // from the picture's top-left cell, unless that cell is fully
+    // transparent. Such a corner says nothing of the picture: the black
+    // hidden under a PNG's alpha 0, or the view's white behind it, would key
+    // out the picture's own black or white. The colour then stays as it was.
+    // The similarity is preset and the switch enabled.
+    void PresetForPicture(const PixelBuffer& picture, int32_t topLeftColor);
     // The frame's controls follow the switch; the switch stays enabled.
     void EnableMask();
     void DisableMask();

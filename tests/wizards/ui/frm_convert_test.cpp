@@ -129,6 +129,84 @@ TEST_F(ConvertWizard, TheCutUsesTheLimitedRectangle)
     EXPECT_EQ(state.Document.Pixel(0, 29, 16, 0), RGB(0, 0, 255));
 }
 
+// A picture's own transparency, in either form, leaves the mask off and its
+// colour as it was, so every format keeps the picture's black and white; an
+// opaque picture keys out its top-left colour.
+TEST_F(ConvertWizard, APicturesOwnTransparencySurvivesEveryFormat)
+{
+    GLIMWORTH_REQUIRE_PEER(PillowInstalled(), "Pillow");
+    view.ChosenTemplate = 1; // 16 x 16 32 bits, 24 4 bits, 32 8 bits, 48 32 bits, 64 24 bits
+    // A point of the picture (in its pixels) and what each image shows there:
+    // images of 24 and 32 bits keep the picture's alpha in memory, those of 4
+    // and 8 bits are reduced to one-bit transparency.
+    struct Spot {
+        double X, Y;
+        const char* KeepingAlpha;
+        const char* Reduced;
+    };
+    struct Case {
+        const char* File;
+        const char* Drawing;
+        int Side;
+        bool Masked;
+        int32_t MaskColour;
+        std::vector<Spot> Spots;
+    };
+    const std::vector<Spot> logo = {{0, 0, "clear", "clear"}, {64, 64, "white", "white"}, {13.5, 64, "dark", "dark"}};
+    const Case cases[] = {
+        {"logo.png", peer_pictures::Logo, 128, false, ColourKey::DesignColor, logo},
+        {"logo.gif", peer_pictures::Logo, 128, false, ColourKey::DesignColor, logo}, // TransparentColor cells
+        {"shadowed.png", peer_pictures::ShadowedIcon, 64, false, ColourKey::DesignColor,
+         {{0, 0, "clear", "clear"},
+          {30, 30, "white", "white"},
+          {47.5, 47.5, "dark, see-through", "dark"},
+          {53.5, 53.5, "dark, see-through", "clear"}}},
+        {"disc.png", peer_pictures::OpaqueDisc, 128, true, peer_pictures::Green,
+         {{0, 0, "clear", "clear"}, {64, 64, "blue", "blue"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.File);
+        frmConvert wizard(Context());
+        Load(wizard, PillowPicture(c.File, c.Drawing));
+        EXPECT_EQ(wizard.mask->chkMask->isChecked(), c.Masked);
+        EXPECT_EQ(wizard.mask->Key().Color, c.MaskColour);
+        wizard.cmdOK->click();
+        wizard.cmdOK->click();
+        const IconDocument& document = state.Document;
+        ASSERT_EQ(document.LastIcon, 4);
+        for (int image = 0; image <= document.LastIcon; ++image) {
+            const int side = document.Info(image).Width();
+            for (const Spot& spot : c.Spots) {
+                const int x = static_cast<int>(spot.X * side / c.Side);
+                const int y = static_cast<int>(spot.Y * side / c.Side);
+                EXPECT_EQ(Look(document, image, x, y),
+                          document.Info(image).BitDepth >= 24 ? spot.KeepingAlpha : spot.Reduced)
+                    << side << " x " << side << " at " << spot.X << ", " << spot.Y;
+            }
+        }
+    }
+}
+
+TEST_F(ConvertWizard, ATransparentCornerLeavesTheMaskAsTheUserSetIt)
+{
+    GLIMWORTH_REQUIRE_PEER(PillowInstalled(), "Pillow");
+    view.ChosenTemplate = 2;
+    frmConvert wizard(Context());
+    Load(wizard, PillowPicture("disc.png", peer_pictures::OpaqueDisc));
+    Load(wizard, PillowPicture("logo.png", peer_pictures::Logo));
+    EXPECT_FALSE(wizard.mask->chkMask->isChecked());
+    EXPECT_EQ(wizard.mask->Key().Color, peer_pictures::Green) << "the colour of the picture before";
+
+    // Keying out black is still the user's to choose.
+    wizard.mask->chkMask->setChecked(true);
+    questions.ChooseColor(RGB(0, 0, 0));
+    wizard.mask->cmdMaskColor->click();
+    wizard.cmdOK->click();
+    wizard.cmdOK->click();
+    EXPECT_EQ(Look(state.Document, 0, 3, 16), "clear") << "the ring keyed out";
+    EXPECT_EQ(Look(state.Document, 0, 16, 16), "white");
+}
+
 TEST_F(ConvertWizard, MaskColourAndHelp)
 {
     frmConvert wizard(Context());

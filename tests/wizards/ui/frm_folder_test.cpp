@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <filesystem>
+#include <map>
 #include <gtest/gtest.h>
 
 #include "glimworth/services/special_colors.h"
@@ -160,6 +161,80 @@ TEST_F(FolderWizard, ChangingOneFormatsPicture)
     EXPECT_EQ(wizard->Formats()[4].Angle, 337);
     EXPECT_EQ(wizard->Formats()[4].Picture.MaxX(), 19);
     EXPECT_EQ(wizard->Formats()[5].Picture.MaxX(), 47);
+}
+
+// The folder wizard keeps the user's "Use Mask Color", so a picture whose
+// top-left pixel is fully transparent, in either form, must not make the
+// view's white there the mask colour: that would key out the picture's
+// white. Each of the nine images keeps the picture's black and white where
+// it lands (the cells that differ from the bare folder).
+TEST_F(FolderWizard, APicturesOwnTransparencySurvivesEveryFormat)
+{
+    GLIMWORTH_REQUIRE_PEER(PillowInstalled(), "Pillow");
+    state.Sel.Selected = false;
+    const auto make = [this](const std::string& file, const char* drawing, int32_t maskColour) {
+        state.Document.Saved = true; // no save question
+        frmFolder folderWizard(Context(), desktop, frmFolder::Mode::Wizard);
+        folderWizard.cmdNext->click();
+        questions.ChooseFile(PillowPicture(file, drawing));
+        folderWizard.cmdBrowse->click();
+        EXPECT_TRUE(folderWizard.mask->chkMask->isChecked()) << "the user's choice";
+        EXPECT_EQ(folderWizard.mask->Key().Color, maskColour);
+        folderWizard.cmdNext->click();
+        questions.PressInMessageWindow(AnswerOK);
+        folderWizard.cmdNext->click();
+        EXPECT_EQ(state.Document.LastIcon, FolderFormatCount - 1);
+        return state.Document;
+    };
+    const IconDocument bare =
+        make("clear.png", "image = Image.new('RGBA', (48, 48), (0, 0, 0, 0))", ColourKey::DesignColor);
+
+    // Shown: looks that cells where the picture lands must take. Shaded:
+    // some cell is darker than the bare folder's, wherever the flap lets the
+    // picture show through (the sixteen-colour flap is opaque).
+    struct Case {
+        const char* File;
+        const char* Drawing;
+        int32_t MaskColour;
+        std::vector<std::string> Shown;
+        bool Shaded = false;
+    };
+    const Case cases[] = {
+        {"logo.png", peer_pictures::Logo, ColourKey::DesignColor, {"white", "dark"}},
+        {"logo.gif", peer_pictures::Logo, ColourKey::DesignColor, {"white", "dark"}}, // TransparentColor cells
+        {"shadowed.png", peer_pictures::ShadowedIcon, ColourKey::DesignColor, {"white"}, true},
+        {"disc.png", peer_pictures::OpaqueDisc, peer_pictures::Green, {"blue"}},
+    };
+    const auto brightness = [](const IconDocument& document, int image, int x, int y) {
+        const int32_t color = document.Pixel(image, x, y, PixelSlab::ColourPlane);
+        return GetRed(color) + GetGreen(color) + GetBlue(color);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.File);
+        const IconDocument made = make(c.File, c.Drawing, c.MaskColour);
+        ASSERT_EQ(made.LastIcon, FolderFormatCount - 1);
+        for (int image = 0; image < FolderFormatCount; ++image) {
+            std::map<std::string, int> landed;
+            for (int y = 0; y <= made.Info(image).MaxY; ++y)
+                for (int x = 0; x <= made.Info(image).MaxX; ++x) {
+                    const std::string look = Look(made, image, x, y);
+                    const std::string before = Look(bare, image, x, y);
+                    if (look != before)
+                        ++landed[look.substr(0, look.find(','))];
+                    if (look != "clear" && before != "clear" &&
+                        brightness(made, image, x, y) < brightness(bare, image, x, y) - 60)
+                        ++landed["shaded"];
+                }
+            for (const std::string& look : c.Shown)
+                EXPECT_GT(landed[look], 0) << "format " << image << " shows no " << look;
+            if (c.Shaded && FolderDepthIndex(image) != 0) {
+                EXPECT_GT(landed["shaded"], 0) << "format " << image << ": the shadow is gone";
+            }
+            if (c.MaskColour == peer_pictures::Green) {
+                EXPECT_LT(landed["green"], landed["blue"]) << "format " << image << ": the field is keyed out";
+            }
+        }
+    }
 }
 
 TEST_F(FolderWizard, ChangeIconModeSetsAndRemoves)
