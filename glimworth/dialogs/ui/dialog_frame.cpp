@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QPushButton>
 
+#include "glimworth/dialogs/ui/opening_fit.h"
 #include "glimworth/services/language.h"
 #include "glimworth/services/ui/form_font.h"
 #include "glimworth/services/ui/twips.h"
@@ -19,6 +20,7 @@ void SetUpDialogFrame(QDialog& dialog, const char* name, const QString& caption)
     dialog.setWindowTitle(caption);
     dialog.setModal(true);
     SetDesignFont(dialog);
+    FitOnOpening(dialog);
 }
 
 void FixDialogSize(QDialog& dialog, QLayout& layout)

@@ -14,7 +14,9 @@ namespace glimworth {
 
 // The frame every editing and document dialog shares: a title bar with only
 // the close box, owned by the main window (so no taskbar entry, and centred
-// on it when shown), the design font, and a size fixed by its layout.
+// on it when shown), the design font, a size fixed by its layout, and the fit
+// as it opens (FitOnOpening): wide enough for its caption, its text boxes
+// showing their texts from the start.
 void SetUpDialogFrame(QDialog& dialog, const char* name, const QString& caption);
 // Call once the controls are laid out: the dialog takes the layout's size
 // and keeps it.

@@ -19,31 +19,25 @@
 #include "glimworth/services/special_colors.h"
 #include "glimworth/services/ui/form_font.h"
 #include "glimworth/services/ui/image_box.h"
-#include "glimworth/services/ui/twips.h"
 
 namespace glimworth {
 
 namespace {
 
-QRect TwipsRect(int left, int top, int width, int height)
-{
-    return {Twips(left), Twips(top), Twips(width), Twips(height)};
-}
-
-QLabel* AddLabel(QWidget* parent, const char* name, const char* caption, QRect twips)
+QLabel* AddLabel(QWidget* parent, const char* name, const char* caption)
 {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
-    label->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     return label;
 }
 
 // The red, green and blue captions: bold, in their colour, right-aligned.
+// Only the weight is their own: face and size follow the dialog's font.
 void StyleChannelLabel(QLabel* label, const QColor& color, const char* tip)
 {
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
+    QFont bold;
+    bold.setBold(true);
+    label->setFont(bold);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
@@ -51,9 +45,9 @@ void StyleChannelLabel(QLabel* label, const QColor& color, const char* tip)
     label->setToolTip(tip);
 }
 
-QLabel* AddSwatch(QWidget* parent, const char* name, QRect twips)
+QLabel* AddSwatch(QWidget* parent, const char* name)
 {
-    QLabel* swatch = AddLabel(parent, name, "", twips);
+    QLabel* swatch = AddLabel(parent, name, "");
     swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
     swatch->setAutoFillBackground(true);
     return swatch;
@@ -81,10 +75,10 @@ frmColors::frmColors(int32_t& dialogColor, Questions& questions, bool useNewFont
       picker_(dialogColor, palette().color(QPalette::Window).rgb())
 {
     SetUpDialogFrame(*this, "frmColors", "Pick Color");
-    setFixedSize(Twips(6015), Twips(5370));
     BuildControls();
     SetFormFont(*this, useNewFont);
     SetColorsCaptions(*this);
+    PlaceControls();
 
     // A special start colour is shown, and answered by OK, as black.
     dialogColor_ = picker_.StartColor();
@@ -102,16 +96,12 @@ void frmColors::BuildControls()
     Tabs->setDrawBase(false);
     Tabs->setExpanding(false);
     Tabs->setFocusPolicy(Qt::StrongFocus);
-    const QRect strip = TwipsRect(120, 120, 5775, 4575);
-    Tabs->setGeometry(strip.x(), strip.y(), strip.width(), Tabs->sizeHint().height());
-    auto* page = new QFrame(this);
-    page->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    page->setGeometry(strip.adjusted(0, Tabs->height() - 1, 0, 0));
+    tabPage_ = new QFrame(this);
+    tabPage_->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     connect(Tabs, &QTabBar::currentChanged, this, &frmColors::TabChanged);
 
     picColorBox = new ImageBox(this);
     picColorBox->setObjectName("picColorBox");
-    picColorBox->setGeometry(TwipsRect(240, 480, 4500, 4080));
     picColorBox->setFocusPolicy(Qt::ClickFocus);
     connect(picColorBox, &ImageBox::PointerPressed, this, [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPointF at) {
         PointerPicked(picker_.MouseDown(button, at.toPoint().x(), at.toPoint().y()));
@@ -121,51 +111,56 @@ void frmColors::BuildControls()
     });
     connect(picColorBox, &ImageBox::PointerReleased, this, [this] { PointerPicked(picker_.MouseUp()); });
 
-    auto* frame2 = new QFrame(this);
-    frame2->setObjectName("Frame2");
-    frame2->setGeometry(TwipsRect(4560, 480, 1215, 4080));
-    lblNew = AddLabel(frame2, "lblNew", "New", {180, 120, 945, 195});
+    Frame2 = new QFrame(this);
+    Frame2->setObjectName("Frame2");
+    lblNew = AddLabel(Frame2, "lblNew", "New");
     lblNew->setAlignment(Qt::AlignCenter);
-    lblSelColor = AddSwatch(frame2, "lblSelColor", {240, 330, 855, 435});
-    lblOld = AddSwatch(frame2, "lblOld", {240, 840, 855, 435});
-    lblCurrent = AddLabel(frame2, "lblCurrent", "Current", {240, 1320, 885, 195});
+    lblSelColor = AddSwatch(Frame2, "lblSelColor");
+    lblOld = AddSwatch(Frame2, "lblOld");
+    lblCurrent = AddLabel(Frame2, "lblCurrent", "Current");
     lblCurrent->setAlignment(Qt::AlignCenter);
-    lblR = AddLabel(frame2, "lblR", "Red", {240, 1680, 435, 225});
+    lblR = AddLabel(Frame2, "lblR", "Red");
     StyleChannelLabel(lblR, QColor(255, 0, 0), "Red");
-    txtRed = AddBox(frame2, "txtRed", {840, 1680, 375, 285});
-    lblG = AddLabel(frame2, "lblG", "Green", {120, 2010, 585, 225});
+    txtRed = AddBox(Frame2, "txtRed");
+    lblG = AddLabel(Frame2, "lblG", "Green");
     StyleChannelLabel(lblG, QColor(0, 192, 0), "Green");
-    txtGreen = AddBox(frame2, "txtGreen", {840, 2040, 375, 285});
-    lblB = AddLabel(frame2, "lblB", "Blue", {240, 2400, 435, 225});
+    txtGreen = AddBox(Frame2, "txtGreen");
+    lblB = AddLabel(Frame2, "lblB", "Blue");
     StyleChannelLabel(lblB, QColor(0, 0, 255), "Blue");
-    txtBlue = AddBox(frame2, "txtBlue", {840, 2400, 375, 285});
+    txtBlue = AddBox(Frame2, "txtBlue");
     txtRed->setToolTip("Red");
     txtGreen->setToolTip("Green");
     txtBlue->setToolTip("Blue");
-    lblLong = AddLabel(frame2, "lblLong", "Long Value:", {240, 2880, 975, 255});
-    txtLong = AddBox(frame2, "txtLong", {240, 3120, 975, 285});
-    lblHex = AddLabel(frame2, "lblHex", "Hex Value:", {240, 3480, 975, 255});
-    txtHex = AddBox(frame2, "txtHex", {240, 3720, 975, 285});
+    lblLong = AddLabel(Frame2, "lblLong", "Long Value:");
+    txtLong = AddBox(Frame2, "txtLong");
+    lblHex = AddLabel(Frame2, "lblHex", "Hex Value:");
+    txtHex = AddBox(Frame2, "txtHex");
 
     // The etched separator above the buttons (the design's linGrey over linWhite).
-    EtchedLine(this, "linGrey")->setGeometry(Twips(120), Twips(4785), Twips(5880) - Twips(120), 2);
+    linGrey = EtchedLine(this, "linGrey");
 
     cmdOK = DialogButton(this, "cmdOK", "&OK");
-    cmdOK->setGeometry(TwipsRect(3600, 4920, 1095, 345));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmColors::accept);
     cmdCancel = DialogButton(this, "cmdCancel", "Cancel");
-    cmdCancel->setGeometry(TwipsRect(4800, 4920, 1095, 345));
     connect(cmdCancel, &QPushButton::clicked, this, &frmColors::reject);
 }
 
-QLineEdit* frmColors::AddBox(QWidget* parent, const char* name, QRect twips)
+QLineEdit* frmColors::AddBox(QWidget* parent, const char* name)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
-    box->setGeometry(TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     box->installEventFilter(this);
     return box;
+}
+
+// The controls are placed for the font the dialog shows; a change of font
+// places them anew.
+void frmColors::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::FontChange && Frame2 != nullptr)
+        PlaceControls();
 }
 
 void frmColors::accept()

@@ -8,6 +8,7 @@
 #include "glimworth/dialogs/colour_picker.h"
 #include "glimworth/services/questions.h"
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -39,12 +40,17 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     friend void SetColorsCaptions(frmColors& window);
 
     void BuildControls();
-    QLineEdit* AddBox(QWidget* parent, const char* name, QRect twips);
+    QLineEdit* AddBox(QWidget* parent, const char* name);
+    // Places the controls as designed, in the dialog's present font: each
+    // value box and caption as wide as its longest text needs, the column
+    // that holds them and what stands to its right moved only as far as that.
+    void PlaceControls();
     void PointerPicked(bool shown);
     void ShowColor(int32_t color);
     void ShowChannelTexts(const std::array<std::string, 3>& texts);
@@ -62,7 +68,9 @@ private:
     bool closing_ = false; // OK or Cancel ran: focus changes apply nothing more
 
     QTabBar* Tabs = nullptr;
+    QFrame* tabPage_ = nullptr;
     ImageBox* picColorBox = nullptr;
+    QFrame* Frame2 = nullptr;
     QLabel* lblNew = nullptr;
     QLabel* lblSelColor = nullptr;
     QLabel* lblOld = nullptr;
@@ -77,6 +85,7 @@ private:
     QLineEdit* txtBlue = nullptr;
     QLineEdit* txtLong = nullptr;
     QLineEdit* txtHex = nullptr;
+    QFrame* linGrey = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "glimworth/services/ui/image_box.h"
 #include "support/scripted_questions.h"
 #include "support/ui/modal.h"
+#include "support/ui/text_shown.h"
 
 using namespace glimworth;
 
@@ -58,6 +59,7 @@ struct ColorsDialogFixture : ::testing::Test {
     {
         return {Text("txtRed"), Text("txtGreen"), Text("txtBlue"), Text("txtHex"), Text("txtLong")};
     }
+    QRect Place(const char* name) const { return dialog->findChild<QWidget*>(name)->geometry(); }
 };
 } // namespace
 
@@ -184,4 +186,52 @@ TEST_F(ColorsDialogFixture, PickRunsModallyAndAnswersThroughDialogColor)
     WhenModal<frmColors>([](frmColors& window) { window.findChild<QPushButton*>("cmdCancel")->click(); });
     frmColors::Pick(color, questions, false, nullptr);
     EXPECT_EQ(color, InverseColor);
+}
+
+TEST_F(ColorsDialogFixture, ValueBoxesAndCaptionsShowTheirLongestTextsWholeAtTheDesignAndALargerFont)
+{
+    // A channel keeps a typed fraction; the hexadecimal box takes a fourth
+    // byte; the decimal box any signed 32-bit number.
+    const std::pair<const char*, QString> longest[] = {
+        {"txtRed", "12.5"},         {"txtRed", "254.5"},       {"txtGreen", "199.9"},  {"txtBlue", "100.5"},
+        {"txtHex", "#FF80007F"},    {"txtHex", "#DDDDDDDD"},   {"txtLong", "16777215"}, {"txtLong", "-2147483648"}};
+    for (const double points : {0.0, 14.0}) {
+        Open(RGB(1, 2, 3));
+        if (points > 0) {
+            QFont larger = dialog->font();
+            larger.setPointSizeF(points);
+            dialog->setFont(larger);
+        }
+        for (const auto& [name, text] : longest)
+            EXPECT_TRUE(ShowsWhole(*Box(name), text)) << name << " " << text.toStdString() << " at " << points;
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            EXPECT_TRUE(ShowsWhole(*label)) << label->objectName().toStdString() << " at " << points;
+
+        // Captions stand before their boxes; every box ends at the column's
+        // right edge, inside the tab page; the buttons keep their margin.
+        for (const auto& [label, box] : {std::pair{"lblR", "txtRed"}, {"lblG", "txtGreen"}, {"lblB", "txtBlue"}})
+            EXPECT_LT(Place(label).right(), Place(box).left()) << label;
+        for (const char* box : {"txtGreen", "txtBlue", "txtLong", "txtHex"})
+            EXPECT_EQ(Place(box).right(), Place("txtRed").right()) << box;
+        EXPECT_EQ(Place("Frame2").width(), Place("txtRed").right() + 1);
+        EXPECT_LT(Place("Frame2").right(), Place("Tabs").right());
+        EXPECT_EQ(dialog->width() - Place("cmdCancel").right() - 1, 8);
+        EXPECT_LT(Place("cmdOK").right(), Place("cmdCancel").left());
+    }
+}
+
+TEST_F(ColorsDialogFixture, AtTheDesignFontTheColumnStandsWhereDesignedAndOnlyWidens)
+{
+    Open(RGB(1, 2, 3));
+    EXPECT_EQ(Place("picColorBox"), QRect(16, 32, 300, 272));
+    EXPECT_EQ(Place("Frame2").topLeft(), QPoint(304, 32));
+    EXPECT_EQ(Place("txtRed").topLeft(), QPoint(56, 112));
+    EXPECT_EQ(Place("txtGreen").topLeft(), QPoint(56, 136));
+    EXPECT_EQ(Place("txtLong").topLeft(), QPoint(16, 208));
+    EXPECT_EQ(Place("txtHex").topLeft(), QPoint(16, 248));
+    EXPECT_EQ(Place("lblLong").topLeft(), QPoint(16, 192));
+    EXPECT_GE(Place("txtRed").right(), 80);
+    EXPECT_EQ(dialog->height(), 358);
+    const QRect column = Place("Frame2");
+    EXPECT_EQ(dialog->width() - (column.x() + column.width()), 401 - 385) << "the dialog widens with its column";
 }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "glimworth/dialogs/ui/opening_fit.h"
 #include "glimworth/services/special_colors.h"
 #include "support/fake_clock.h"
 #include "support/ui/modal.h"
@@ -104,6 +105,30 @@ TEST_F(PropertiesFixture, OKWithoutChangesKeepsTheDocumentSavedAndClosingStoresN
         frmProperties(document, nullptr, false, &clock).exec();
         EXPECT_EQ(document.DocProps.Title, "Kept");
         EXPECT_TRUE(document.Saved);
+    }
+}
+
+TEST_F(PropertiesFixture, OpensWideEnoughForItsCaptionWithLongTextsShownFromTheirStart)
+{
+    Add(32, 32, 10, RGB(255, 0, 0));
+    const std::string title = "Walking Hourglass with a Long Shadow over the Desert Sand";
+    const std::string author = "Margaret Featherstonehaugh-Cholmondeley of Glimworth Studios";
+    document.DocProps.Title = title;
+    document.DocProps.Author = author;
+    for (const bool animated : {true, false}) {
+        document.ANIMode = animated;
+        frmProperties dialog(document, nullptr, false, &clock);
+        dialog.show();
+        EXPECT_GE(dialog.width(), CaptionWidth(dialog.windowTitle())) << dialog.windowTitle().toStdString();
+        for (QLineEdit* box : {dialog.txtName, dialog.txtArtist}) {
+            EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString();
+            box->grab();
+            EXPECT_LT(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().x(), box->width() / 4)
+                << "the start of " << box->objectName().toStdString() << " shows";
+        }
+        dialog.cmdOKANI->click();
+        EXPECT_EQ(document.DocProps.Title, title) << "the whole name is kept";
+        EXPECT_EQ(document.DocProps.Author, author);
     }
 }
 
