@@ -68,6 +68,8 @@ EditorQuestions::EditorQuestions(QWidget* owner, const bool& useNewFont, std::st
 {
 }
 
+void EditorQuestions::SetOwner(QWidget* owner) { owner_ = owner; }
+
 int16_t EditorQuestions::MessageBox(const MessageBoxRequest& request)
 {
     QMessageBox box(BoxIcon(request.Icon), QString::fromStdString(request.Title),
