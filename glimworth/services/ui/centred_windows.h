@@ -11,8 +11,8 @@ namespace glimworth {
 // as CentredTopLeft places it. The rule applies when a window is first
 // shown: a window whose code has placed it (before or while it is shown), or
 // that was open before, opens where it was put. Menus, tool tips and tool
-// windows open where the toolkit puts them. Each program with windows keeps
-// one for its whole run.
+// windows open where the toolkit puts them. DesktopConventions keeps one for
+// each program with windows.
 class CentredWindows : public QObject {
 public:
     explicit CentredWindows(QApplication& application);
