@@ -6,6 +6,7 @@
 #include "glimworth/mainwindow/start_up.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
 #include "glimworth/dialogs/ui/editor_questions.h"
+#include "glimworth/services/ui/desktop_conventions.h"
 #include "glimworth/shell/ui/shell_dialogs.h"
 #include "platform/program_folder.h"
 
@@ -23,6 +24,7 @@ std::string ArgumentText(int argc, char** argv)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    const glimworth::DesktopConventions conventions(app);
     glimworth::EditorState state;
     glimworth::frmMain window(state);
     glimworth::EditorQuestions questions(&window, state.UseNewFont, &state.MessagesXml);

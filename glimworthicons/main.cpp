@@ -2,15 +2,15 @@
 
 #include "glimworth/dialogs/ui/editor_questions.h"
 #include "glimworth/services/stores_in_memory_notice.h"
+#include "glimworth/services/ui/desktop_conventions.h"
 #include "glimworthicons/ui/frm_customize.h"
-#include "platform/system_icons.h"
 
 // GlimworthIcons takes no arguments: it opens the Customize Icons window and
 // ends when the window closes.
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    glimworth::platform::FallBackOnInstalledIconTheme();
+    const glimworth::DesktopConventions conventions(app);
     const glimworth::platform::RegistryHives hives = glimworth::platform::DefaultRegistryHives();
     glimworth::platform::Registry registry(hives);
     glimworth::platform::ShellNotifier notifier;
@@ -20,6 +20,7 @@ int main(int argc, char** argv)
         glimworth::TellStoresInMemory(questions, "GlimworthIcons", {folder});
     });
     glimworth::icons::frmCustomize window(registry, notifier, questions);
+    questions.SetOwner(&window);
     QObject::connect(&window, &QDialog::finished, &app, &QApplication::quit);
     window.show();
     return app.exec();

@@ -50,6 +50,11 @@ constexpr SystemIcon SystemIcons[] = {
     {"shell32.dll", 44, "system-log-out"},
     {"shell32.dll", 58, "printer"}, // printers and faxes
     {"shell32.dll", 88, "network-wired"}, // network connections
+    // The message boxes' icons.
+    {"user32.dll", 1, "dialog-warning"},
+    {"user32.dll", 2, "dialog-question"},
+    {"user32.dll", 3, "dialog-error"},
+    {"user32.dll", 4, "dialog-information"},
 };
 
 // The file's name behind its last folder separator of either kind, in lower case.
@@ -70,15 +75,21 @@ std::string SystemIconName(const std::string& file, int64_t index)
     return found == std::end(SystemIcons) ? std::string() : found->Name;
 }
 
-void PaintThemeIcon(QImage& picture, const std::string& name)
+QIcon ThemeIcon(const std::string& name)
 {
     // hasThemeIcon takes no shorter name ("folder" for "folder-documents") in
     // place of the one asked, as fromTheme would.
     const QString icon = QString::fromStdString(name);
-    if (!QIcon::hasThemeIcon(icon))
+    return !name.empty() && QIcon::hasThemeIcon(icon) ? QIcon::fromTheme(icon) : QIcon();
+}
+
+void PaintThemeIcon(QImage& picture, const std::string& name)
+{
+    const QIcon icon = ThemeIcon(name);
+    if (icon.isNull())
         return;
     QPainter painter(&picture);
-    QIcon::fromTheme(icon).paint(&painter, picture.rect());
+    icon.paint(&painter, picture.rect());
 }
 
 void FallBackOnInstalledIconTheme() { QIcon::setFallbackThemeName(InstalledIconTheme); }

@@ -6,10 +6,10 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 
 #include "glimworth/services/language.h"
+#include "glimworth/services/ui/centred_windows.h"
 #include "glimworth/services/ui/form_font.h"
 #include "glimworth/shell/ui/shell_controls.h"
 #include "glimworthicons/shell_icon_picture.h"
@@ -170,8 +170,7 @@ void frmCustomize::showEvent(QShowEvent* event)
     if (centred_)
         return;
     centred_ = true;
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
 }
 
 } // namespace glimworth::icons

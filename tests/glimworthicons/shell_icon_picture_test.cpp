@@ -1,12 +1,11 @@
 #include "glimworthicons/shell_icon_picture.h"
 
-#include <QIcon>
-#include <QPainter>
 #include <gtest/gtest.h>
 
 #include "glimworthicons/icon_location.h"
 #include "glimworthicons/shell_icon_table.h"
 #include "platform/system_icons.h"
+#include "support/icon_themes.h"
 #include "support/peer_tools.h"
 #include "support/temp_folder.h"
 
@@ -81,47 +80,13 @@ TEST(ShellIconDefaults, EveryDefaultHasAThemeIconName)
     }
 }
 
-// Two icon themes of plain pictures, written for the test: the
-// desktop's and the fallback. Qt's theme settings are put back afterwards.
+// The desktop's theme and the fallback, of plain pictures.
 struct ThemeIcons : ShellIconPicture {
-    const QStringList searchPaths = QIcon::themeSearchPaths();
-    const QString themeName = QIcon::themeName();
-    const QString fallbackThemeName = QIcon::fallbackThemeName();
-
-    ThemeIcons()
-    {
-        Theme("desktop", {{"folder", Filled(Qt::red)}, {"computer", Filled(Qt::green)},
-                          {"user-trash", Filled(Qt::blue, 16)}});
-        Theme("spare", {{"folder", Filled(Qt::blue)}, {"drive-harddisk", Filled(Qt::yellow)}});
-        // The search paths last: setting them drops the themes Qt has read.
-        QIcon::setThemeName("desktop");
-        QIcon::setFallbackThemeName("spare");
-        QIcon::setThemeSearchPaths({QString::fromStdString(folder.Path().string())});
-    }
-    ~ThemeIcons() override
-    {
-        QIcon::setThemeName(themeName);
-        QIcon::setFallbackThemeName(fallbackThemeName);
-        QIcon::setThemeSearchPaths(searchPaths);
-    }
-
-    // A 32 x 32 picture whose left columns are the colour, the rest transparent.
-    static QImage Filled(Qt::GlobalColor colour, int columns = 32)
-    {
-        QImage picture(32, 32, QImage::Format_ARGB32);
-        picture.fill(Qt::transparent);
-        QPainter(&picture).fillRect(0, 0, columns, 32, colour);
-        return picture;
-    }
-
-    void Theme(const std::string& name, const std::vector<std::pair<std::string, QImage>>& icons)
-    {
-        std::filesystem::create_directories(folder.Path() / name / "32x32" / "places");
-        folder.Write(name + "/index.theme", "[Icon Theme]\nName=" + name +
-                                                "\nDirectories=32x32/places\n\n[32x32/places]\nSize=32\nType=Fixed\n");
-        for (const auto& [icon, picture] : icons)
-            EXPECT_TRUE(picture.save(QString::fromStdString(folder.File(name + "/32x32/places/" + icon + ".png"))));
-    }
+    const test::IconThemes themes{{{"folder", test::FilledIcon(Qt::red)},
+                                   {"computer", test::FilledIcon(Qt::green)},
+                                   {"user-trash", test::FilledIcon(Qt::blue, 16)}},
+                                  {{{"folder", test::FilledIcon(Qt::blue)},
+                                    {"drive-harddisk", test::FilledIcon(Qt::yellow)}}}};
 };
 
 TEST_F(ThemeIcons, TheShellsOwnIconsAreTheThemesOfTheSameMeaning)

@@ -11,21 +11,10 @@
 #include "glimworth/services/path_procedures.h"
 #include "glimworth/services/ui/frm_message.h"
 #include "glimworth/services/ui/menu_path_text.h"
+#include "glimworth/services/ui/message_icons.h"
 
 namespace glimworth {
 namespace {
-
-QMessageBox::Icon BoxIcon(MessageIcon icon)
-{
-    switch (icon) {
-    case MessageIcon::Critical: return QMessageBox::Critical;
-    case MessageIcon::Question: return QMessageBox::Question;
-    case MessageIcon::Exclamation: return QMessageBox::Warning;
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::None: break;
-    }
-    return QMessageBox::NoIcon;
-}
 
 QMessageBox::StandardButtons BoxButtons(MessageButtons buttons)
 {
@@ -68,10 +57,13 @@ EditorQuestions::EditorQuestions(QWidget* owner, const bool& useNewFont, std::st
 {
 }
 
+void EditorQuestions::SetOwner(QWidget* owner) { owner_ = owner; }
+
 int16_t EditorQuestions::MessageBox(const MessageBoxRequest& request)
 {
-    QMessageBox box(BoxIcon(request.Icon), QString::fromStdString(request.Title),
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(request.Title),
                     MenuPathsUnbroken(QString::fromStdString(request.Text)), BoxButtons(request.Buttons), owner_);
+    box.setIconPixmap(MessageIconPixmap(request.Icon, box));
     return AnswerOf(box.exec(), request.Buttons);
 }
 

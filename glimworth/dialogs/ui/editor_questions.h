@@ -16,6 +16,9 @@ public:
     // messagesXml: the messages document that keeps the format dialog's
     // switched-off questions; without it they are always asked.
     EditorQuestions(QWidget* owner, const bool& useNewFont, std::string* messagesXml = nullptr);
+    // The window that owns the questions from now on, for a program whose
+    // window is made after its questions.
+    void SetOwner(QWidget* owner);
 
     int16_t MessageBox(const MessageBoxRequest& request) override;
     MessageWindowReply MessageWindow(const MessageWindowRequest& request) override;

@@ -6,6 +6,7 @@
 
 #include "glimworth/mainwindow/shell_pictures.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
+#include "glimworth/services/ui/centred_windows.h"
 #include "glimworth/services/ui/form_font.h"
 #include "glimworth/services/ui/work_gate.h"
 
@@ -44,6 +45,9 @@ StartUpEnd frmMain::StartUp(Questions& questions, const StartUpEnvironment& envi
     FormResize();
     state_.Undo.Clear();
     show();
+    // The windows of the start-up's end open over the window where the
+    // window system has put it, not where it was before it was shown.
+    WaitUntilPlaced(*this);
     FormResize();
     shellWindows_->CloseSplash();
     return FinishStartUp(state_, questions, environment, first.FileFromCommandLine, *shellWindows_);

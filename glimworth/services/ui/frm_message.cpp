@@ -11,6 +11,7 @@
 #include "glimworth/services/language.h"
 #include "glimworth/services/ui/form_font.h"
 #include "glimworth/services/ui/menu_path_text.h"
+#include "glimworth/services/ui/message_icons.h"
 #include "glimworth/services/ui/twips.h"
 
 namespace glimworth {
@@ -20,14 +21,16 @@ constexpr int MessageWidth = 3525;
 constexpr int MessageHeight = 840;
 constexpr int TickGap = 60; // between the text's last line and the tick box
 
-QIcon SystemIcon(const QStyle& style, int iconKind)
+// The message kinds of the icon kinds 0 to 3; the others show the
+// application's icon.
+std::optional<MessageIcon> KindIcon(int iconKind)
 {
     switch (iconKind) {
-    case 0: return style.standardIcon(QStyle::SP_MessageBoxWarning);
-    case 1: return style.standardIcon(QStyle::SP_MessageBoxCritical);
-    case 2: return style.standardIcon(QStyle::SP_MessageBoxInformation);
-    case 3: return style.standardIcon(QStyle::SP_MessageBoxQuestion);
-    default: return QApplication::windowIcon();
+    case 0: return MessageIcon::Exclamation;
+    case 1: return MessageIcon::Critical;
+    case 2: return MessageIcon::Information;
+    case 3: return MessageIcon::Question;
+    default: return std::nullopt;
     }
 }
 
@@ -81,7 +84,11 @@ QPushButton* frmMessage::AddButton(const char* name, const char* caption, int le
 
 void frmMessage::ShowIcon(int iconKind)
 {
-    const QIcon icon = SystemIcon(*style(), iconKind);
+    if (const std::optional<MessageIcon> kind = KindIcon(iconKind)) {
+        picIcon->setPixmap(MessageIconPixmap(*kind, *this));
+        return;
+    }
+    const QIcon icon = QApplication::windowIcon();
     const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     picIcon->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(side, side));
 }

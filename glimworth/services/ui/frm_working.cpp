@@ -2,9 +2,9 @@
 
 #include <QLabel>
 #include <QProgressBar>
-#include <QScreen>
 
 #include "glimworth/services/language.h"
+#include "glimworth/services/ui/centred_windows.h"
 #include "glimworth/services/ui/form_font.h"
 #include "glimworth/services/ui/twips.h"
 #include "glimworth/services/ui/work_events.h"
@@ -63,8 +63,7 @@ void frmWorking::ShowPosition() { barWorking->setValue(RoundHalfEvenToInt(progre
 void frmWorking::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
     repaint();
     PumpWorkEvents();
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "glimworth/dialogs/ui/frm_attributes.h"
+#include "glimworth/services/ui/message_icons.h"
 #include "support/temp_folder.h"
 #include "support/ui/modal.h"
 
@@ -31,7 +32,7 @@ TEST_F(EditorQuestionsTest, MessageBoxesAnswerWithTheirButtons)
     WhenModal<QMessageBox>([](QMessageBox& box) {
         EXPECT_EQ(box.text(), "Save changes to untitled?");
         EXPECT_EQ(box.windowTitle(), "Glimworth");
-        EXPECT_EQ(box.icon(), QMessageBox::Warning);
+        EXPECT_EQ(box.iconPixmap().toImage(), MessageIconPixmap(MessageIcon::Exclamation, box).toImage());
         box.button(QMessageBox::No)->click();
     });
     EXPECT_EQ(questions.MessageBox(request), AnswerNo);

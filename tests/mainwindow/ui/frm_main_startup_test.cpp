@@ -1,13 +1,21 @@
 #include <QAction>
+#include <QApplication>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include "glimworth/dialogs/ui/editor_questions.h"
 #include "glimworth/mainwindow/ui/frm_main.h"
+#include "glimworth/services/ui/centred_windows.h"
+#include "glimworth/services/ui/frm_message.h"
 #include "glimworth/services/xml_store.h"
 #include "support/scripted_questions.h"
 #include "support/start_up_environment.h"
 #include "support/ui/main_window_fixture.h"
+#include "support/ui/modal.h"
 
 using namespace glimworth;
 
@@ -137,4 +145,37 @@ TEST_F(WindowStartUp, RecentEntriesMoveToTheTopBeforeTheyOpen)
     EXPECT_EQ(opened.back(), "/i/C.ico");
     window.RMenu(4);
     EXPECT_EQ(Action("mnuRecent1")->text(), "B.ico");
+}
+
+// The questions start-up asks open over the main window once it is up, and
+// in the middle of the screen before: never where the window was before the
+// window system placed it.
+TEST_F(WindowStartUp, ItsMessagesOpenOnTheScreenBeforeTheWindowIsUpAndOnTheWindowAfter)
+{
+    const CentredWindows centred(*qApp);
+    EditorQuestions boxes(&window, state.UseNewFont, &state.MessagesXml);
+    WriteSettings({{"State", "0"}, {"Width", "9000"}, {"Height", "7005"}, {"Startup", "2"}, {"NumberOfUses", "3"}});
+    environment.ZlibEnabled = false;   // a notice before the window is shown
+    environment.ScreenBitsPerPixel = 8; // a question after
+    const QRect workArea = QApplication::primaryScreen()->availableGeometry();
+    window.move(workArea.topLeft() + QPoint(10, 20)); // away from the middle
+
+    QPoint notice;
+    QPoint question;
+    QPoint windowCentre;
+    WhenModal<QMessageBox>([&](QMessageBox& box) {
+        notice = box.frameGeometry().center();
+        box.button(QMessageBox::Ok)->click();
+    });
+    WhenModal<frmMessage>([&](frmMessage& box) {
+        question = box.frameGeometry().center();
+        windowCentre = window.frameGeometry().center();
+        box.cmdYes->click();
+    });
+    ASSERT_FALSE(window.StartUp(boxes, environment).Quit);
+
+    const auto near = [](QPoint at, QPoint expected) { return (at - expected).manhattanLength() <= 2; };
+    EXPECT_TRUE(near(notice, workArea.center())) << notice.x() << "," << notice.y();
+    EXPECT_NE(windowCentre, workArea.center());
+    EXPECT_TRUE(near(question, windowCentre)) << question.x() << "," << question.y();
 }

@@ -3,12 +3,12 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include "glimworth/services/message_box.h"
 #include "glimworth/dialogs/ui/editor_questions.h"
+#include "glimworth/services/ui/message_icons.h"
 #include "glimworth/services/xml_store.h"
 #include "support/ui/modal.h"
 
@@ -75,14 +75,13 @@ TEST(frmMessage, ShowsTheButtonsOfItsKind)
 TEST(frmMessage, DrawsTheSystemIconOfTheKind)
 {
     frmMessage window(nullptr, false);
-    const QStyle::StandardPixmap icons[] = {QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxCritical,
-                                            QStyle::SP_MessageBoxInformation, QStyle::SP_MessageBoxQuestion};
+    const MessageIcon icons[] = {MessageIcon::Exclamation, MessageIcon::Critical, MessageIcon::Information,
+                                 MessageIcon::Question};
     for (int kind = 0; kind < 4; ++kind) {
         window.Prepare(Request(true, false, kind));
         const QPixmap shown = window.picIcon->pixmap();
-        const QPixmap expected = window.style()->standardIcon(icons[kind]).pixmap(shown.size());
         EXPECT_FALSE(shown.isNull());
-        EXPECT_EQ(shown.toImage(), expected.toImage()) << kind;
+        EXPECT_EQ(shown.toImage(), MessageIconPixmap(icons[kind], window).toImage()) << kind;
     }
 }
 

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
+#include "glimworth/services/colour_qrgb.h"
+#include "glimworth/services/ui/button_color.h"
 #include "glimworth/wizards/ui/frm_convert.h"
 #include "glimworth/wizards/ui/mask_controls.h"
 #include "glimworth/wizards/ui/wizard_widgets.h"
@@ -205,6 +207,30 @@ TEST_F(ConvertWizard, ATransparentCornerLeavesTheMaskAsTheUserSetIt)
     wizard.cmdOK->click();
     EXPECT_EQ(Look(state.Document, 0, 3, 16), "clear") << "the ring keyed out";
     EXPECT_EQ(Look(state.Document, 0, 16, 16), "white");
+}
+
+// Unticked, the mask's colour button looks as disabled as its label and
+// slider, and it shows its colour again once the mask is back on.
+TEST_F(ConvertWizard, TheMaskColourButtonLooksDisabledWhileTheMaskIsOff)
+{
+    frmConvert wizard(Context());
+    Load(wizard, Halves());
+    questions.ChooseColor(RGB(255, 0, 0));
+    wizard.mask->cmdMaskColor->click();
+    const auto face = [&wizard] {
+        const QImage shown = wizard.mask->cmdMaskColor->grab().toImage();
+        return shown.pixel(shown.width() / 2, shown.height() / 2);
+    };
+    EXPECT_EQ(face(), qRgb(255, 0, 0));
+
+    wizard.mask->chkMask->setChecked(false);
+    EXPECT_FALSE(wizard.mask->cmdMaskColor->isEnabled());
+    const int32_t ground = FromQRgb(wizard.palette().color(QPalette::Disabled, QPalette::Window).rgb());
+    EXPECT_EQ(face(), ToQRgb(DisabledButtonColor(RGB(255, 0, 0), ground)));
+    EXPECT_EQ(wizard.mask->Key().Color, RGB(255, 0, 0)) << "the colour is kept";
+
+    wizard.mask->chkMask->setChecked(true);
+    EXPECT_EQ(face(), qRgb(255, 0, 0));
 }
 
 TEST_F(ConvertWizard, MaskColourAndHelp)
