@@ -1,8 +1,10 @@
 #include "glimworth/dialogs/ui/editor_questions.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QIcon>
 #include <QMessageBox>
 
 #include "glimworth/dialogs/ui/frm_attributes.h"
@@ -64,6 +66,10 @@ int16_t EditorQuestions::MessageBox(const MessageBoxRequest& request)
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(request.Title),
                     MenuPathsUnbroken(QString::fromStdString(request.Text)), BoxButtons(request.Buttons), owner_);
     box.setIconPixmap(MessageIconPixmap(request.Icon, box));
+    // Plain buttons, as the switchable message window has: a theme would
+    // otherwise put its own pictures on Yes and No.
+    for (QAbstractButton* button : box.buttons())
+        button->setIcon(QIcon());
     return AnswerOf(box.exec(), request.Buttons);
 }
 

@@ -1,6 +1,8 @@
 #include <filesystem>
 
+#include <QAbstractButton>
 #include <QIcon>
+#include <QProxyStyle>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -114,6 +116,37 @@ TEST_F(MessageIcons, BothProgramsShowTheInstalledThemesIconsWhereTheDesktopsThem
         EXPECT_EQ(BoxPicture(editor, c.Icon), shown) << c.Name;
         EXPECT_EQ(SwitchableWindowPicture(editor, c.IconKind), shown) << c.Name;
     }
+}
+
+// A desktop style that puts pictures on dialog buttons, as the desktop's
+// theme under a window manager does.
+struct PicturedButtonsStyle : QProxyStyle {
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 1
+                                                            : QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+// Both programs' message boxes have plain Yes and No, as the switchable
+// message window has, whatever the desktop's style puts on dialog buttons.
+TEST_F(MessageIcons, MessageBoxButtonsCarryNoPictures)
+{
+    const QString before = qApp->style()->name();
+    qApp->setStyle(new PicturedButtonsStyle);
+    for (Questions* questions : {static_cast<Questions*>(&editor), static_cast<Questions*>(&glimworthIcons)}) {
+        int pictured = -1;
+        WhenModal<QMessageBox>([&pictured](QMessageBox& box) {
+            pictured = 0;
+            for (const QAbstractButton* button : box.buttons())
+                pictured += button->icon().isNull() ? 0 : 1;
+            box.button(QMessageBox::No)->click();
+        });
+        questions->MessageBox({"A question?", MessageButtons::YesNo, MessageIcon::Question, "Title"});
+        EXPECT_EQ(pictured, 0);
+    }
+    qApp->setStyle(before);
 }
 
 } // namespace
