@@ -94,16 +94,19 @@ CentredWindows::CentredWindows(QApplication& application)
 
 // The show event comes before the window system maps the window, so the
 // window appears where it belongs. The window's own show handling runs
-// first: a message box takes its size there, and a window that places
+// first, the filters that watch it included: a message box takes its size
+// there, a dialog fits itself to its caption, and a window that places
 // itself there keeps its place.
 bool CentredWindows::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::Show || !watched->isWidgetType())
+    if (event->type() != QEvent::Show || event->spontaneous() || watched == showing_ || !watched->isWidgetType())
         return false;
     auto& window = static_cast<QWidget&>(*watched);
     if (!window.isWindow() || !OpensCentred(window) || window.testAttribute(Qt::WA_Moved))
         return false;
-    watched->event(event);
+    showing_ = watched;
+    QCoreApplication::sendEvent(watched, event);
+    showing_ = nullptr;
     if (!window.testAttribute(Qt::WA_Moved))
         Centre(window, OwnerUp(window));
     return true;

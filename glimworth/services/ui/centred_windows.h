@@ -19,6 +19,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QObject* showing_ = nullptr; // the window whose show is being handled before it is centred
 };
 
 // Places a window centred on its screen's work area, whatever its owner.

@@ -8,6 +8,7 @@
 
 #include "glimworth/dialogs/ui/opening_fit.h"
 #include "glimworth/services/special_colors.h"
+#include "glimworth/services/ui/centred_windows.h"
 #include "support/fake_clock.h"
 #include "support/ui/modal.h"
 
@@ -115,6 +116,8 @@ TEST_F(PropertiesFixture, OpensWideEnoughForItsCaptionWithLongTextsShownFromThei
     const std::string author = "Margaret Featherstonehaugh-Cholmondeley of Glimworth Studios";
     document.DocProps.Title = title;
     document.DocProps.Author = author;
+    // As the editor runs, with every window centred as it opens.
+    const CentredWindows centred(*qApp);
     for (const bool animated : {true, false}) {
         document.ANIMode = animated;
         frmProperties dialog(document, nullptr, false, &clock);

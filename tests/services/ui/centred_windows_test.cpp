@@ -79,5 +79,27 @@ TEST_F(CentredWindowsTest, AWindowPlacedByItsCodeOrOpenBeforeStaysWhereItWas)
     EXPECT_EQ(reopened.pos(), first) << "not centred again on the moved owner";
 }
 
+// Grows the window it watches as the window is shown, as a dialog that fits
+// itself to its caption does.
+struct GrowsOnShowing : QObject {
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            static_cast<QWidget*>(watched)->resize(260, 120);
+        return false;
+    }
+};
+
+TEST_F(CentredWindowsTest, AWindowIsCentredAfterWhatWatchesItsShowingHasRun)
+{
+    ShowOwner();
+    QDialog dialog(&owner);
+    GrowsOnShowing grows;
+    dialog.installEventFilter(&grows);
+    OpenedCentre(dialog);
+    EXPECT_EQ(dialog.size(), QSize(260, 120)) << "its own watcher saw it shown";
+    ExpectNear(dialog.frameGeometry().center(), owner.frameGeometry().center(), "centred at its grown size");
+}
+
 } // namespace
 } // namespace glimworth
