@@ -82,14 +82,17 @@ QPushButton* frmMessage::AddButton(const char* name, const char* caption, int le
     return button;
 }
 
+// The icon fits the picture box of the design whole: a theme's icon at the
+// style's size can be larger, and the box would cut its right and bottom.
 void frmMessage::ShowIcon(int iconKind)
 {
+    const int room = std::min(picIcon->width(), picIcon->height());
     if (const std::optional<MessageIcon> kind = KindIcon(iconKind)) {
-        picIcon->setPixmap(MessageIconPixmap(*kind, *this));
+        picIcon->setPixmap(MessageIconPixmap(*kind, *this, room));
         return;
     }
     const QIcon icon = QApplication::windowIcon();
-    const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    const int side = std::min(style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this), room);
     picIcon->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(side, side));
 }
 

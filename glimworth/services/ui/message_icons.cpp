@@ -1,5 +1,7 @@
 #include "glimworth/services/ui/message_icons.h"
 
+#include <algorithm>
+
 #include <QStyle>
 #include <QWidget>
 
@@ -26,7 +28,7 @@ KindIcons IconsOf(MessageIcon icon)
 
 } // namespace
 
-QPixmap MessageIconPixmap(MessageIcon icon, const QWidget& box)
+QPixmap MessageIconPixmap(MessageIcon icon, const QWidget& box, int fitting)
 {
     if (icon == MessageIcon::None)
         return {};
@@ -34,7 +36,9 @@ QPixmap MessageIconPixmap(MessageIcon icon, const QWidget& box)
     QIcon picture = platform::ThemeIcon(platform::SystemIconName("user32.dll", icons.User32Index));
     if (picture.isNull())
         picture = box.style()->standardIcon(icons.Style, nullptr, &box);
-    const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    if (fitting > 0)
+        side = std::min(side, fitting);
     return picture.pixmap(QSize(side, side), box.devicePixelRatioF());
 }
 

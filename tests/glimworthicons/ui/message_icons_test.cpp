@@ -114,7 +114,10 @@ TEST_F(MessageIcons, BothProgramsShowTheInstalledThemesIconsWhereTheDesktopsThem
         const QString file = QString::fromStdString(installed + "/" + side + "x" + side + "/status/" + c.Name + ".png");
         EXPECT_EQ(shown, QIcon(file).pixmap(shown.size()).toImage()) << c.Name;
         EXPECT_EQ(BoxPicture(editor, c.Icon), shown) << c.Name;
-        EXPECT_EQ(SwitchableWindowPicture(editor, c.IconKind), shown) << c.Name;
+        // The switchable window's smaller picture box takes the same icon
+        // made to fit it.
+        const QImage fitted = SwitchableWindowPicture(editor, c.IconKind);
+        EXPECT_EQ(fitted, QIcon(file).pixmap(fitted.size()).toImage()) << c.Name;
     }
 }
 

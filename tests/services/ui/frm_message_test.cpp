@@ -81,7 +81,10 @@ TEST(frmMessage, DrawsTheSystemIconOfTheKind)
         window.Prepare(Request(true, false, kind));
         const QPixmap shown = window.picIcon->pixmap();
         EXPECT_FALSE(shown.isNull());
-        EXPECT_EQ(shown.toImage(), MessageIconPixmap(icons[kind], window).toImage()) << kind;
+        const int room = window.picIcon->width();
+        EXPECT_EQ(shown.toImage(), MessageIconPixmap(icons[kind], window, room).toImage()) << kind;
+        EXPECT_LE(shown.deviceIndependentSize().width(), room) << kind << ": whole within its box";
+        EXPECT_LE(shown.deviceIndependentSize().height(), window.picIcon->height()) << kind;
     }
 }
 
