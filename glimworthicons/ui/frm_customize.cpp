@@ -9,7 +9,6 @@
 #include <QSignalBlocker>
 
 #include "glimworth/services/language.h"
-#include "glimworth/services/ui/centred_windows.h"
 #include "glimworth/services/ui/form_font.h"
 #include "glimworth/shell/ui/shell_controls.h"
 #include "glimworthicons/shell_icon_picture.h"
@@ -162,15 +161,6 @@ void frmCustomize::paintEvent(QPaintEvent* event)
     painter.fillRect(0, 0, width(), HeaderHeight, band);
     painter.fillRect(0, height() - FooterHeight, width(), FooterHeight, band);
     QDialog::paintEvent(event);
-}
-
-void frmCustomize::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (centred_)
-        return;
-    centred_ = true;
-    CentreOnScreen(*this);
 }
 
 } // namespace glimworth::icons

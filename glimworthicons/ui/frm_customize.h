@@ -36,7 +36,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     QListWidget* AddList(const char* name, const char* labelName, const char* caption, int left, int top);
@@ -51,7 +50,6 @@ private:
 
     WorkingRebuildProgress progress_;
     IconCustomizer customizer_;
-    bool centred_ = false;
 };
 
 } // namespace glimworth::icons

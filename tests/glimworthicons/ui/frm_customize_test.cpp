@@ -4,10 +4,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "glimworth/services/stores_in_memory_notice.h"
+#include "glimworth/services/ui/centred_windows.h"
 #include "glimworth/shell/registry_procedures.h"
 #include "glimworthicons/rebuild_fixture.h"
 #include "support/fake_user_environment.h"
@@ -53,6 +55,17 @@ struct CustomizeWindow : ::testing::Test, MetricsStore {
         return count;
     }
 };
+
+// As the program runs, with its windows centred as they open: the window
+// has no owner and opens in the middle of the screen.
+TEST_F(CustomizeWindow, OpensCentredOnTheScreen)
+{
+    const CentredWindows centred(*qApp);
+    Open();
+    QTest::qWait(0);
+    const QPoint middle = window->screen()->availableGeometry().center();
+    EXPECT_LE((window->frameGeometry().center() - middle).manhattanLength(), 2);
+}
 
 TEST_F(CustomizeWindow, ListsTheItemsWithTheirIcons)
 {
