@@ -14,23 +14,18 @@
 
 #include "glimworth/dialogs/ui/dialog_frame.h"
 #include "glimworth/services/ui/form_font.h"
+#include "glimworth/services/ui/spin_bar.h"
 
 namespace glimworth {
 namespace {
 
-// The custom scroll bars run from 256 at the top to 1 at the bottom, the up
-// arrow raising the size: the bar holds the negated size.
-int SideOf(const QScrollBar& bar) { return -bar.value(); }
-void SetSide(QScrollBar& bar, int side) { bar.setValue(-side); }
-
+// The custom sizes' spin bars run from 256 at the top to 1 at the bottom.
 QScrollBar* SideBar(QWidget* parent, const char* name)
 {
-    auto* bar = new QScrollBar(Qt::Vertical, parent);
-    bar->setObjectName(name);
-    bar->setRange(-256, -1);
+    QScrollBar* bar = MakeSpinBar(parent, name, 1, 256);
     bar->setSingleStep(1);
     bar->setPageStep(1);
-    SetSide(*bar, 64);
+    SetSpinValue(*bar, 64);
     return bar;
 }
 
@@ -143,10 +138,10 @@ void frmAttributes::ConnectHandlers()
     // typed into copies its text across at every keystroke.
     auto couple = [this](QScrollBar* bar, QLineEdit* box, QScrollBar* otherBar, QLineEdit* otherBox) {
         connect(bar, &QScrollBar::valueChanged, this, [=, this] {
-            box->setText(QString::number(SideOf(*bar)));
+            box->setText(QString::number(SpinValue(*bar)));
             if (chkSquare->isChecked()) {
                 otherBox->setText(box->text());
-                SetSide(*otherBar, SideOf(*bar));
+                SetSpinValue(*otherBar, SpinValue(*bar));
             }
         });
         connect(box, &QLineEdit::textChanged, this, [=, this](const QString& text) {
@@ -174,8 +169,8 @@ void frmAttributes::Preset(const FormatChoice& choice)
         chkSquare->setChecked(choice.Square);
         txtWidth->setText(QString::fromStdString(choice.Width));
         txtHeight->setText(QString::fromStdString(choice.Height));
-        SetSide(*scrWidth, std::stoi(choice.Width));
-        SetSide(*scrHeight, std::stoi(choice.Height));
+        SetSpinValue(*scrWidth, std::stoi(choice.Width));
+        SetSpinValue(*scrHeight, std::stoi(choice.Height));
     } else {
         DisableCustom();
     }
@@ -265,10 +260,10 @@ bool frmAttributes::CheckCustomBox(QLineEdit* box)
         ShowInteger256Message(questions_);
     const bool corrected = box->text() != QString::fromStdString(check.Text);
     box->setText(QString::fromStdString(check.Text));
-    SetSide(*bar, check.Value);
+    SetSpinValue(*bar, check.Value);
     if (chkSquare->isChecked()) {
         (width ? txtHeight : txtWidth)->setText(box->text());
-        SetSide(*(width ? scrHeight : scrWidth), check.Value);
+        SetSpinValue(*(width ? scrHeight : scrWidth), check.Value);
     }
     return corrected;
 }

@@ -16,6 +16,7 @@
 #include "glimworth/services/path_procedures.h"
 #include "glimworth/services/text_procedures.h"
 #include "glimworth/services/ui/form_font.h"
+#include "glimworth/services/ui/spin_bar.h"
 #include "glimworth/services/vb_rounding.h"
 #include "glimworth/wizards/draw_folder.h"
 #include "glimworth/wizards/folder_icon_setting.h"
@@ -249,12 +250,8 @@ void frmFolder::BuildAdjustPanel()
                              int low, int high) {
         Label(frame, caption, QRect(10, 24 + row * 32, 56, 20));
         QLineEdit* text = MakeLineEdit(frame, box, "", QRect(68, 22 + row * 32, 52, 22));
-        auto* scroll = new QScrollBar(Qt::Vertical, frame);
-        scroll->setObjectName(bar);
+        QScrollBar* scroll = MakeSpinBar(frame, bar, low, high);
         scroll->setGeometry(122, 21 + row * 32, 16, 24);
-        scroll->setRange(low, high);
-        scroll->setInvertedAppearance(true); // the upper arrow raises the value
-        scroll->setInvertedControls(true);
         return std::pair{text, scroll};
     };
     std::tie(txtWidth, scrWidth) = adjuster(fraSize, 0, "Width:", "txtWidth", "scrWidth", FolderFormat::MinSize, FolderFormat::MaxSize);
@@ -486,7 +483,7 @@ void frmFolder::ShowEdit(int format)
     lblFormat->setText(QString::fromStdString(GetLangString("Constants", FolderDepthText(format), FolderDepthText(format))));
     for (const Adjuster& adjuster : adjusters_) {
         const QSignalBlocker quiet(adjuster.Bar);
-        adjuster.Bar->setValue(settings.*adjuster.Field);
+        SetSpinValue(*adjuster.Bar, settings.*adjuster.Field);
         adjuster.Box->setText(QString::number(settings.*adjuster.Field));
     }
     UpdateIcon();
@@ -496,8 +493,8 @@ void frmFolder::UpdateIcon() { DrawPreview(edit_, *picPreview); }
 
 void frmFolder::AdjustBarChange(const Adjuster& adjuster)
 {
-    formats_[static_cast<std::size_t>(edit_)].*adjuster.Field = adjuster.Bar->value();
-    adjuster.Box->setText(QString::number(adjuster.Bar->value()));
+    formats_[static_cast<std::size_t>(edit_)].*adjuster.Field = SpinValue(*adjuster.Bar);
+    adjuster.Box->setText(QString::number(SpinValue(*adjuster.Bar)));
     UpdateIcon();
 }
 
@@ -507,8 +504,8 @@ void frmFolder::AdjustBoxLostFocus(const Adjuster& adjuster)
     const std::string text = adjuster.Box->text().toStdString();
     if (IsValidInteger(text)) {
         const int value = RoundHalfEvenToInt(*ReadNumber(text));
-        if (value >= adjuster.Bar->minimum() && value <= adjuster.Bar->maximum()) {
-            adjuster.Bar->setValue(value);
+        if (SpinHolds(*adjuster.Bar, value)) {
+            SetSpinValue(*adjuster.Bar, value);
             adjuster.Box->setText(QString::number(value));
             return;
         }

@@ -2,12 +2,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QApplication>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QWheelEvent>
 #include <filesystem>
 #include <map>
 #include <gtest/gtest.h>
 
 #include "glimworth/services/special_colors.h"
+#include "glimworth/services/ui/spin_bar.h"
 #include "glimworth/wizards/ui/frm_folder.h"
 #include "glimworth/services/ui/link_label.h"
 #include "glimworth/wizards/ui/mask_controls.h"
@@ -60,7 +66,7 @@ TEST_F(FolderWizard, PreviewsLeaveTheDocumentAndItsSelectionAlone)
     wizard->lblEdits[8]->Clicked();
     EXPECT_EQ(wizard->lblSize->text(), "48 x 48");
     EXPECT_EQ(wizard->lblFormat->text(), "Alpha");
-    wizard->scrAngle->setValue(30);
+    SetSpinValue(*wizard->scrAngle, 30);
     wizard->cmdCancel->click();
     EXPECT_TRUE(state.Document.Saved);
     EXPECT_EQ(state.Document.IconPixels, before.IconPixels);
@@ -132,6 +138,44 @@ TEST_F(FolderWizard, AdjustBoxesCheckTheirRanges)
     wizard->cmdBack->click();
     EXPECT_EQ(wizard->Formats()[2].Left, -48) << "copied to the other 48 x 48 formats";
     EXPECT_TRUE(wizard->picEdit->isVisibleTo(wizard.get()));
+}
+
+// The adjust panel's bars work as spin buttons: the upper arrow, the Up key
+// and the wheel turned away from the user raise the value.
+TEST_F(FolderWizard, TheUpperArrowRaisesTheValue)
+{
+    ToThePreviews();
+    wizard->lblEdits[8]->Clicked();
+    QScrollBar* bar = wizard->scrWidth;
+    const auto arrow = [bar](QStyle::SubControl control) {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        option.upsideDown = bar->invertedAppearance();
+        option.subControls = QStyle::SC_All;
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, control, bar).center();
+    };
+    const int start = SpinValue(*bar);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, arrow(QStyle::SC_ScrollBarSubLine));
+    EXPECT_EQ(SpinValue(*bar), start + 1) << "the upper arrow";
+    EXPECT_EQ(wizard->txtWidth->text().toStdString(), std::to_string(start + 1));
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, arrow(QStyle::SC_ScrollBarAddLine));
+    EXPECT_EQ(SpinValue(*bar), start) << "the lower arrow";
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Up);
+    EXPECT_EQ(SpinValue(*bar), start + 1) << "Up";
+    QTest::keyClick(bar, Qt::Key_Down);
+    EXPECT_EQ(SpinValue(*bar), start) << "Down";
+    QWheelEvent away({4, 4}, bar->mapToGlobal(QPointF(4, 4)), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &away);
+    EXPECT_GT(SpinValue(*bar), start) << "the wheel turned away";
 }
 
 TEST_F(FolderWizard, OneFormatStaysTicked)
