@@ -21,7 +21,10 @@ MaskControls::MaskControls(QWidget* parent, QRect frameGeometry, Questions& ques
     fraMask->setGeometry(frameGeometry);
     chkMask = new QCheckBox("Use Mask Color", parent);
     chkMask->setObjectName("chkMask");
-    chkMask->setGeometry(frameGeometry.x() + 8, frameGeometry.y() - 2, 120, 18);
+    // The switch stands on the frame's top edge as its title: it covers the
+    // edge behind its caption, which would otherwise strike through it.
+    chkMask->setAutoFillBackground(true);
+    chkMask->setGeometry(frameGeometry.x() + 8, frameGeometry.y() - 2, chkMask->sizeHint().width(), 18);
     chkMask->setChecked(true);
     chkMask->setEnabled(false);
     chkMask->raise();
