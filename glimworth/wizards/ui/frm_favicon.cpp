@@ -17,6 +17,7 @@ namespace {
 
 constexpr int FormWidth = 500;
 constexpr int TextLeft = 52;
+constexpr int ButtonWidth = 80;
 
 QLabel* Step(QWidget* parent, const char* name, const QString& text, int top, bool bold = false)
 {
@@ -80,7 +81,7 @@ frmFavicon::frmFavicon(WizardContext context, std::string desktopFolder, const Q
     Step(this, "Label6", "Use this wizard after you have created the icon.", top + 34);
     AddStepBadge(this, "Image1", 1, top + 64);
     Step(this, "Label2", "Click Save to save the icon to your desktop.", top + 67);
-    cmdSave = MakeButton(this, "cmdSave", "Save", QRect(TextLeft, top + 90, 80, 26));
+    cmdSave = MakeButton(this, "cmdSave", "Save", QRect(TextLeft, top + 90, ButtonWidth, 26));
     EtchedLine(this, "Line1")->setGeometry(16, top + 128, FormWidth - 32, 2);
     AddStepBadge(this, "Image2", 2, top + 140);
     Step(this, "Label3", "Copy the icon to the root directory on your website.", top + 143);
@@ -88,9 +89,11 @@ frmFavicon::frmFavicon(WizardContext context, std::string desktopFolder, const Q
     EtchedLine(this, "Line2")->setGeometry(16, top + 192, FormWidth - 32, 2);
     AddStepBadge(this, "Image3", 3, top + 204);
     Step(this, "Label5", "Add this code to your webpage in the <head> section:", top + 207);
-    txtCode = MakeLineEdit(this, "txtCode", FaviconLinkLine, QRect(TextLeft, top + 230, 340, 22));
-    cmdCopy = MakeButton(this, "cmdCopy", "Copy", QRect(TextLeft + 348, top + 228, 80, 26));
-    cmdClose = MakeButton(this, "cmdClose", "&Close", QRect(FormWidth - 96, top + 264, 80, 26));
+    // Copy and Close end where the separating lines end.
+    const int buttonLeft = FormWidth - 16 - ButtonWidth;
+    txtCode = MakeLineEdit(this, "txtCode", FaviconLinkLine, QRect(TextLeft, top + 230, buttonLeft - 8 - TextLeft, 22));
+    cmdCopy = MakeButton(this, "cmdCopy", "Copy", QRect(buttonLeft, top + 228, ButtonWidth, 26));
+    cmdClose = MakeButton(this, "cmdClose", "&Close", QRect(buttonLeft, top + 264, ButtonWidth, 26));
 
     connect(cmdSave, &QPushButton::clicked, this,
             [this] { SaveFavicon(context_.State, context_.View, context_.Ask, desktopFolder_); });
